@@ -1,0 +1,50 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Curve.h"
+
+/// A value in a JSON asset. Every read is checked: a missing field, a wrong type or a number out of range throws
+/// an `AssetError` that names the file and the field.
+class DataValue {
+public:
+    /// Reads a file under the asset folder. It may hold comments.
+    static DataValue Load(std::string_view relativePath);
+    static DataValue Parse(std::string_view text, std::string fileName);
+
+    DataValue operator[](std::string_view field) const;
+    std::optional<DataValue> Find(std::string_view field) const;
+    std::vector<DataValue> Items(size_t minCount = 0) const;
+    std::vector<std::string> FieldNames() const;
+
+    bool Bool() const;
+    int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
+    float Float(float min = std::numeric_limits<float>::lowest(), float max = std::numeric_limits<float>::max()) const;
+    double Double() const;
+    std::string Text() const;
+    /// The index of this text among `names`.
+    int OneOf(const std::vector<std::string_view>& names) const;
+    Vec2 AsVec2() const;
+    Vec3 AsVec3() const;
+    /// "#RRGGBB" or "#RRGGBBAA".
+    Color AsColor() const;
+    /// A list of [time, value] points in rising time, joined by straight lines.
+    Curve AsCurve() const;
+    std::vector<int> Ints(size_t minCount = 0) const;
+    std::vector<float> Floats(size_t minCount = 0) const;
+
+    /// Refuses this value, for a rule of the caller's own.
+    [[noreturn]] void Fail(std::string_view fault) const;
+
+private:
+    struct Node;
+    explicit DataValue(std::shared_ptr<const Node> node) : node(std::move(node)) {}
+
+    std::shared_ptr<const Node> node;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The game's clocks, in seconds. Inside a physics step, `Delta` and `Now` are those of the step.
+class Time {
+public:
+    static constexpr float FixedDelta = 0.02f;
+    static constexpr float MaxDelta = 1.0f / 3;
+
+    static float Delta();
+    static float UnscaledDelta();
+    static double Now();
+    static double UnscaledNow();
+    static int64_t Frame();
+    /// A change takes effect with the next frame.
+    static float Scale();
+    static void SetScale(float scale);
+
+private:
+    friend class Application;
+
+    static void BeginFrame(double realSeconds);
+    /// Enters the next physics step if one is due; otherwise goes back to frame time.
+    static bool NextFixedStep();
+};
+
+/// A length of calendar time, in ticks of 100 ns.
+using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+/// A moment in UTC.
+using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;
+
+inline double TotalSeconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
+inline TimeSpan SpanOfSeconds(double seconds) { return std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds)); }
+
+/// The calendar clock. It is the machine's until it is set; from then on it follows the frames, and local time is UTC.
+namespace WallClock {
+
+DateTime UtcNow();
+void Set(DateTime now);
+/// Local time minus UTC.
+TimeSpan LocalOffset();
+
+/// Reads "2030-01-31", optionally followed by "T12:00", ":00" and "Z" or an offset such as "+02:00".
+std::optional<DateTime> ParseIso8601(std::string_view text);
+std::string ToIso8601(DateTime time);
+
+}  // namespace WallClock
