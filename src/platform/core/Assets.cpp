@@ -1,0 +1,39 @@
+#include "platform/core/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/System.h"
+#include "platform/scene/Application.h"
+
+namespace {
+
+struct AssetStore : System<AssetStore> {
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> byType;
+};
+
+}  // namespace
+
+std::filesystem::path Assets::Path(std::string_view relative) { return Application::Current().Options().assetsDir / relative; }
+
+std::filesystem::path Assets::BakedPath(std::string_view relative) { return Application::ProgramDir() / "baked" / relative; }
+
+std::string Assets::ReadFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ignored)) throw AssetError(path.string() + ": cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+std::shared_ptr<void> Assets::FindUntyped(std::type_index type, std::string_view name) {
+    const auto& byName = AssetStore::Get().byType[type];
+    auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
+void Assets::StoreUntyped(std::type_index type, std::string_view name, std::shared_ptr<void> asset) {
+    AssetStore::Get().byType[type][std::string(name)] = std::move(asset);
+}

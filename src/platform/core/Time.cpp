@@ -1,0 +1,122 @@
+#include "platform/core/Time.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/core/Static.h"
+
+namespace {
+
+constexpr double FixedStep = 0.02;
+/// Keeps rounding from putting off a step that is due exactly now.
+constexpr double Slack = 1e-7;
+
+struct Clocks {
+    int64_t frame = 0;
+    int64_t fixedSteps = 0;
+    bool inFixedStep = false;
+    float scale = 1;
+    float delta = 0;
+    float unscaledDelta = 0;
+    double now = 0;
+    double unscaledNow = 0;
+    std::optional<DateTime> wallClock;
+};
+
+Static<Clocks> clocks;
+
+}  // namespace
+
+float Time::Delta() { return clocks->inFixedStep ? FixedDelta : clocks->delta; }
+float Time::UnscaledDelta() { return clocks->unscaledDelta; }
+double Time::Now() { return clocks->inFixedStep ? double(clocks->fixedSteps) * FixedStep : clocks->now; }
+double Time::UnscaledNow() { return clocks->unscaledNow; }
+int64_t Time::Frame() { return clocks->frame; }
+float Time::Scale() { return clocks->scale; }
+void Time::SetScale(float scale) { clocks->scale = std::max(0.f, scale); }
+
+void Time::BeginFrame(double realSeconds) {
+    double counted = std::clamp<double>(realSeconds, 0, MaxDelta);
+    ++clocks->frame;
+    clocks->unscaledDelta = float(counted);
+    clocks->unscaledNow += counted;
+    clocks->delta = float(counted * clocks->scale);
+    clocks->now += counted * clocks->scale;
+    if (clocks->wallClock) *clocks->wallClock += SpanOfSeconds(realSeconds);
+}
+
+bool Time::NextFixedStep() {
+    clocks->inFixedStep = double(clocks->fixedSteps + 1) * FixedStep <= clocks->now + Slack;
+    if (clocks->inFixedStep) ++clocks->fixedSteps;
+    return clocks->inFixedStep;
+}
+
+DateTime WallClock::UtcNow() {
+    return clocks->wallClock ? *clocks->wallClock : std::chrono::floor<TimeSpan>(std::chrono::system_clock::now());
+}
+
+void WallClock::Set(DateTime now) { clocks->wallClock = now; }
+
+TimeSpan WallClock::LocalOffset() {
+    if (clocks->wallClock) return {};
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
+    using namespace std::chrono;
+    bool valid = true;
+    auto skip = [&](char expected) {
+        if (!text.starts_with(expected)) return false;
+        text.remove_prefix(1);
+        return true;
+    };
+    auto number = [&](int digits, int max) {
+        int value = 0;
+        for (int i = 0; i < digits && valid; ++i) {
+            valid = !text.empty() && text[0] >= '0' && text[0] <= '9';
+            if (!valid) break;
+            value = value * 10 + (text[0] - '0');
+            text.remove_prefix(1);
+        }
+        valid = valid && value <= max;
+        return value;
+    };
+    auto numberAfter = [&](char separator, int max) {
+        valid = valid && skip(separator);
+        return number(2, max);
+    };
+    auto hoursAndMinutes = [&] {
+        hours whole(number(2, 23));
+        return whole + minutes(numberAfter(':', 59));
+    };
+
+    year_month_day date{year(number(4, 9999)), month(numberAfter('-', 12)), day(numberAfter('-', 31))};
+    seconds time{};
+    if (skip('T')) {
+        time = hoursAndMinutes();
+        if (skip(':')) time += seconds(number(2, 59));
+        if (skip('+'))
+            time -= hoursAndMinutes();
+        else if (skip('-'))
+            time += hoursAndMinutes();
+        else
+            skip('Z');
+    }
+    if (!valid || !text.empty() || !date.ok()) return std::nullopt;
+    return sys_days(date) + time;
+}
+
+std::string WallClock::ToIso8601(DateTime time) {
+    using namespace std::chrono;
+    sys_days midnight = floor<days>(time);
+    year_month_day date(midnight);
+    hh_mm_ss clock(floor<seconds>(time - midnight));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", int(date.year()), unsigned(date.month()), unsigned(date.day()),
+                       clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}

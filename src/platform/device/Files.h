@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+/// Replaces a file so that a crash or a power cut leaves either the old one or the new one, whole. With `backup`,
+/// the old one is kept under that name. Throws `std::system_error` on failure, with the old file untouched.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const std::filesystem::path& backup = {});
+
+/// The folder in which this user's copy of a program keeps its files.
+std::filesystem::path UserDataDir(const char* programName);
+
+/// Holds a folder for this process alone, until it ends in any way.
+class FolderLock {
+public:
+    /// Throws `std::runtime_error` when the folder does not exist or another holds it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+
+private:
+    int descriptor;
+};

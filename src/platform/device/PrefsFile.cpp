@@ -1,0 +1,156 @@
+#include "platform/device/PrefsFile.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// With `float` as its real type, a stored 0.1 is written "0.1".
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, int64_t, uint64_t, float>;
+
+constexpr auto RetryPause = std::chrono::milliseconds(500);
+
+const fs::path& Made(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::system_error(error, "Cannot make the data folder " + folder.string());
+    return folder;
+}
+
+std::optional<Prefs::Value> ToValue(const nlohmann::json& entry) {
+    if (entry.is_string()) return entry.get<std::string>();
+    if (!entry.is_number()) return std::nullopt;
+    double number = entry.get<double>();
+    if (entry.is_number_float()) {
+        if (std::isfinite(float(number))) return float(number);
+    } else if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+        return int(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PrefsFile::PrefsFile(const fs::path& folder)
+    : lock(Made(folder)), path(folder / "prefs.json"), backupPath(folder / "prefs.json.bak"), writer([this] { WriteLoop(); }) {}
+
+PrefsFile::~PrefsFile() {
+    Flush();
+    {
+        std::lock_guard guard(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
+std::optional<Prefs::Values> PrefsFile::Parse(std::string_view text) {
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    Prefs::Values values;
+    for (const auto& entry : document.items()) {
+        if (auto value = ToValue(entry.value()))
+            values.emplace(entry.key(), *value);
+        else
+            Log::Error("The stored value of {} is no int, float or text, and is ignored", entry.key());
+    }
+    return values;
+}
+
+std::string PrefsFile::Serialize(const Prefs::Values& values) {
+    Json document = Json::object();
+    for (const auto& entry : values) std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Prefs::Values PrefsFile::Load() {
+    if (auto values = LoadOrSetAside(path)) return *values;
+    auto values = LoadOrSetAside(backupPath);
+    if (!values) return {};
+    Log::Error("Loaded the last good copy of the player's progress, {}", backupPath.string());
+    Write(*values);
+    return *values;
+}
+
+std::optional<Prefs::Values> PrefsFile::LoadOrSetAside(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return std::nullopt;
+    try {
+        if (auto values = Parse(Assets::ReadFile(file))) return values;
+    } catch (const AssetError&) {
+        // Unreadable is as bad as damaged.
+    }
+
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+    fs::rename(file, aside, error);
+    blocked = blocked || error;
+    if (error)
+        Log::Error("{} cannot be read, nor set aside ({}); progress will not be saved", file.string(), error.message());
+    else
+        Log::Error("{} cannot be read; it is kept as {}", file.string(), aside.string());
+    return std::nullopt;
+}
+
+void PrefsFile::Write(Prefs::Values values) {
+    if (blocked) return;
+    std::lock_guard guard(mutex);
+    pending = std::move(values);
+    ++requests;
+    changed.notify_all();
+}
+
+void PrefsFile::Flush() {
+    {
+        std::unique_lock guard(mutex);
+        uint64_t request = ++requests;
+        changed.notify_all();
+        changed.wait(guard, [&] { return attempts >= request; });
+    }
+    LogFailures();
+}
+
+void PrefsFile::LogFailures() {
+    std::vector<std::string> taken;
+    {
+        std::lock_guard guard(mutex);
+        taken.swap(failures);
+    }
+    for (const std::string& failure : taken) Log::Error("Cannot save the player's progress: {}", failure);
+}
+
+void PrefsFile::WriteLoop() {
+    std::string lastFailure;
+    std::unique_lock guard(mutex);
+    while (true) {
+        auto wanted = [this] { return stopping || attempts < requests; };
+        if (pending)
+            changed.wait_for(guard, RetryPause, wanted);
+        else
+            changed.wait(guard, wanted);
+        if (stopping) return;
+
+        uint64_t request = requests;
+        std::optional<Prefs::Values> values = std::exchange(pending, std::nullopt);
+        guard.unlock();
+        std::string failure;
+        try {
+            if (values) WriteFileAtomically(path, Serialize(*values), backupPath);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        guard.lock();
+
+        if (!failure.empty() && !pending) pending = std::move(values);
+        // A full disk is reported once, not twice a second.
+        if (!failure.empty() && failure != lastFailure) failures.push_back(failure);
+        lastFailure = failure;
+        attempts = request;
+        changed.notify_all();
+    }
+}

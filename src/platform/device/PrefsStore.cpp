@@ -1,0 +1,38 @@
+#include "platform/device/PrefsStore.h"
+
+#include "platform/core/Time.h"
+#include "platform/device/PrefsFile.h"
+
+namespace {
+/// Seconds between writes while values keep changing. With the longest frame on top it stays well under a second.
+constexpr double WriteInterval = 0.4;
+}  // namespace
+
+PrefsStore::PrefsStore() = default;
+
+PrefsStore::~PrefsStore() { WriteChanges(); }
+
+void PrefsStore::Open(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    file = std::make_unique<PrefsFile>(folder);
+    values = file->Load();
+}
+
+void PrefsStore::Run(Phase phase) {
+    if (phase != Phase::EndOfFrame || !file) return;
+    if (std::exchange(saveRequested, false) || Time::UnscaledNow() >= nextWriteTime) WriteChanges();
+    file->LogFailures();
+}
+
+void PrefsStore::OnApplicationPause(bool paused) {
+    if (!paused || !file) return;
+    WriteChanges();
+    file->Flush();
+}
+
+void PrefsStore::WriteChanges() {
+    if (!file || writtenRevision == revision) return;
+    file->Write(values);
+    writtenRevision = revision;
+    nextWriteTime = Time::UnscaledNow() + WriteInterval;
+}

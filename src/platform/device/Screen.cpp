@@ -1,0 +1,42 @@
+#include "platform/device/Screen.h"
+
+#include "platform/core/Static.h"
+
+namespace {
+
+constexpr float PhoneHeightInches = 5.5f;
+
+struct Display {
+    int width = 540;
+    int height = 960;
+    float dpi = 0;
+    bool handheld = false;
+    int targetFrameRate = 60;
+    bool neverSleeps = false;
+};
+
+Static<Display> display;
+
+}  // namespace
+
+namespace Screen {
+
+int Width() { return display->width; }
+int Height() { return display->height; }
+Vec2 Size() { return {Width(), Height()}; }
+
+void SetSize(int width, int height) {
+    display->width = std::max(1, width);
+    display->height = std::max(1, height);
+}
+
+float Dpi() { return display->dpi > 0 ? display->dpi : float(Height()) / PhoneHeightInches; }
+void SetDpi(float dpi) { display->dpi = dpi; }
+bool IsHandheld() { return display->handheld; }
+void SetHandheld(bool value) { display->handheld = value; }
+int TargetFrameRate() { return display->targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { display->targetFrameRate = std::max(1, framesPerSecond); }
+bool NeverSleeps() { return display->neverSleeps; }
+void SetNeverSleeps(bool value) { display->neverSleeps = value; }
+
+}  // namespace Screen
