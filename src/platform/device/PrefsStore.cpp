@@ -1,5 +1,7 @@
 #include "platform/device/PrefsStore.h"
 
+#include <utility>
+
 #include "platform/core/Time.h"
 #include "platform/device/PrefsFile.h"
 
