@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/System.h"
+#include "platform/core/Time.h"
+
+class PermissionDialog;
+
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+};
+
+struct LocalNotification {
+    int id = 0;
+    std::string channelId;
+    std::string title;
+    std::string text;
+    DateTime fireTime;
+    bool autoCancel = false;
+    bool showInForeground = true;
+    int badgeNumber = 0;
+};
+
+enum class NotificationPermission { NotRequested, Pending, Granted, Denied };
+
+/// Local notifications, kept as notifications.json in the data folder. A desktop has no tray to tap, so when the game
+/// comes back, the latest one that fell due meanwhile counts as the one that brought the player.
+class NotificationService : public System<NotificationService> {
+public:
+    Event<const LocalNotification&> OnReceived;
+
+    NotificationService();
+
+    void RegisterChannel(NotificationChannel channel);
+    /// Shows the dialog, unless the question has been answered in this run.
+    void RequestPermission();
+    NotificationPermission Permission() const { return permission; }
+    /// Answers the question, as the dialog's buttons do; a test that does so beforehand never sees the dialog.
+    void AnswerPermission(bool allow);
+    /// Where to touch to answer while the permission is `Pending`, in screen pixels.
+    Vec2 AnswerButtonPosition(bool allow) const;
+
+    /// Replaces one with the same id. Its channel must be registered.
+    void Schedule(LocalNotification notification);
+    const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
+    /// Both the scheduled and the delivered ones.
+    void CancelAll();
+    int Badge() const { return badge; }
+    void ClearBadge() { badge = 0; }
+
+    void Run(Phase phase) override;
+
+private:
+    void DeliverDue();
+    void Load();
+    void Save() const;
+
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> scheduled;
+    NotificationPermission permission = NotificationPermission::NotRequested;
+    Ref<PermissionDialog> dialog;
+    int badge = 0;
+};
