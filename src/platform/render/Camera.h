@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layer.h"
+
+class RenderTexture;
+
+/// Flags for the textures that a camera makes for shaders before it draws: "_CameraDepthTexture" holds the depth
+/// (see `SceneDepth` in common.glsl) and "_CameraDepthNormalsTexture" the view-space normals.
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, Both = 3 };
+
+/// What can be copied from one camera to another.
+struct CameraSettings {
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// On a screen narrower than this width over height, the view grows taller so as to keep its width. 0 never does.
+    float narrowestAspect = 0;
+    bool orthographic = false;
+    /// Half the height of an orthographic view.
+    float orthographicSize = 5;
+    float nearClip = 0.5f;
+    float farClip = 1000;
+    /// The colour at the horizon; see `RenderSettings::zenithTint`.
+    Color backgroundColor = Color::Hex(0xBFE6FF);
+    LayerMask cullingMask = LayerMask::All();
+    /// Cameras draw from the lowest depth to the highest. Of those without a target texture, the highest is shown.
+    float depth = 0;
+    std::shared_ptr<RenderTexture> targetTexture;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+};
+
+/// Shows the world along its object's z axis. Screen points are pixels from the bottom left, viewport points run from
+/// 0 to 1, and the z of both is the distance in front of the camera.
+class Camera : public Component, public CameraSettings {
+public:
+    /// The enabled camera that the screen shows, or empty.
+    static Ref<Camera> Main();
+
+    void CopyFrom(const Camera& other) { static_cast<CameraSettings&>(*this) = other; }
+    /// Draws everything with this shader; with a tag, only the materials that have a render type. Empty resets it.
+    void SetReplacementShader(std::string shader, std::string tag);
+    const std::string& ReplacementShader() const { return replacementShader; }
+    const std::string& ReplacementTag() const { return replacementTag; }
+
+    Vec2 PixelSize() const;
+    int PixelWidth() const { return int(PixelSize().x); }
+    int PixelHeight() const { return int(PixelSize().y); }
+    float Aspect() const { return PixelSize().x / PixelSize().y; }
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// Starts on the near plane.
+    Ray ViewportPointToRay(Vec2 viewport) const;
+    Ray ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / PixelSize()); }
+
+    RenderView View() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Half the width and height of the view at a distance.
+    Vec2 HalfExtent(float distance) const;
+
+    std::string replacementShader;
+    std::string replacementTag;
+};
