@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tween.h"
+
+class MeshRenderer;
+
+/// One look of the alien's body: a middle that stretches, and a head that rides on its end.
+class BodyModel : public Component {
+public:
+    std::vector<Ref<MeshRenderer>> renderers;
+    Ref<GameObject> visual;
+    Ref<GameObject> midModel;
+    Ref<GameObject> headModel;
+    Ref<GameObject> startPos;
+
+    Ref<GameObject> StartPos() const { return startPos; }
+
+    void Active(bool active) { visual->SetActive(active); }
+    void ChangeScale(float scale, bool isInstant);
+    /// With `isFull` on the shared materials, otherwise on copies of its own.
+    void SetAlpha(float alpha, bool isFull);
+
+private:
+    std::vector<Tween> tweens;
+};
+
+/// What all kinds of body do alike.
+namespace body {
+
+void ShowOnly(const std::vector<Ref<BodyModel>>& models, int index);
+/// A short swell and back.
+void Pulse(GameObject& body, float delay);
+/// How far a running body bobs: one of two depths, by chance.
+float PickBobDepth();
+
+}  // namespace body
