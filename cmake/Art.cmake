@@ -11,7 +11,7 @@ target_compile_options(bake_art PRIVATE -O2)
 set(baked_dir ${CMAKE_BINARY_DIR}/baked)
 set(art_dir ${CMAKE_SOURCE_DIR}/assets/art)
 
-add_custom_command(OUTPUT ${baked_dir}/font.txt ${baked_dir}/font.tga
+add_custom_command(OUTPUT ${baked_dir}/font.txt ${baked_dir}/font.png
     COMMAND bake_art font ${INTERFACE_FONT} ${baked_dir}
     DEPENDS bake_art ${INTERFACE_FONT}
     COMMENT "Baking the font" VERBATIM)

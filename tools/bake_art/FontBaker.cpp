@@ -104,7 +104,7 @@ std::string GlyphLine(const Glyph& glyph, const stbrp_rect& place) {
     auto uv = [](int pixels) { return float(pixels) / SheetSize; };
     return fmt::format("glyph {} {} {} {} {} {} {} {} {} {}\n", glyph.code, glyph.advance, em(glyph.left),
                        em(-glyph.top - glyph.height), em(glyph.left + glyph.width), em(-glyph.top), uv(place.x),
-                       uv(place.y + place.h), uv(place.x + place.w), uv(place.y));
+                       1 - uv(place.y + place.h), uv(place.x + place.w), 1 - uv(place.y));
 }
 
 std::string KerningLines(const stbtt_fontinfo& font) {
@@ -141,6 +141,6 @@ void BakeFont(const std::filesystem::path& fontFile, const std::filesystem::path
             std::copy_n(&glyph.field[y * glyph.width], glyph.width, &sheet[(places[i].y + y) * SheetSize + places[i].x]);
         index += GlyphLine(glyph, places[i]);
     }
-    WriteTga(bakedDir / "font.tga", SheetSize, SheetSize, 1, sheet.data());
+    WritePng(bakedDir / "font.png", SheetSize, SheetSize, 1, sheet.data());
     WriteWholeFile(bakedDir / "font.txt", index + KerningLines(font));
 }

@@ -88,7 +88,7 @@ public:
     }
 
     int Height() const { return height; }
-    void Write(const fs::path& file) const { WriteTga(file, SheetSize, height, 4, pixels.data()); }
+    void Write(const fs::path& file) const { WritePng(file, SheetSize, height, 4, pixels.data()); }
 
 private:
     void Copy(const Picture& picture) {
@@ -123,7 +123,7 @@ std::string SpriteLine(const Picture& picture, int sheetWidth, int sheetHeight) 
     const float u = 1.f / sheetWidth, v = 1.f / sheetHeight;
     return fmt::format("sprite {} {} {} {} {} {} {} {} {} {}\n", picture.name, picture.sheet, picture.width / picture.scale,
                        picture.height / picture.scale, fmt::join(picture.border, " "), picture.x * u,
-                       (picture.y + picture.height) * v, (picture.x + picture.width) * u, picture.y * v, picture.inlineIndex);
+                       1 - (picture.y + picture.height) * v, (picture.x + picture.width) * u, 1 - picture.y * v, picture.inlineIndex);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void BakeSheets(const fs::path& artDir, const fs::path& bakedDir) {
     std::string index;
     int sheetCount = 0;
     for (const auto& sheet : sheets) {
-        const std::string file = fmt::format("sheet{}.tga", sheetCount++);
+        const std::string file = fmt::format("sheet{}.png", sheetCount++);
         sheet->Write(bakedDir / file);
         index += fmt::format("sheet {}\n", file);
     }

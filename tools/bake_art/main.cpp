@@ -19,8 +19,9 @@ void WriteWholeFile(const std::filesystem::path& path, const std::string& conten
         throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
 }
 
-void WriteTga(const std::filesystem::path& path, int width, int height, int channels, const unsigned char* pixels) {
-    if (!stbi_write_tga(path.c_str(), width, height, channels, pixels))
+void WritePng(const std::filesystem::path& path, int width, int height, int channels, const unsigned char* pixels) {
+    stbi_write_force_png_filter = 1;  // trying them all on each row would take most of the time
+    if (!stbi_write_png(path.c_str(), width, height, channels, pixels, 0))
         throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Graphic.h"
-#include "platform/canvas/Sprite.h"
+#include "platform/render/Sprite.h"
 
 enum class FillMethod { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, Anticlockwise };
 

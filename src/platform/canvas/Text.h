@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/canvas/Graphic.h"
-#include "platform/canvas/Sprite.h"
+#include "platform/render/Sprite.h"
 
 /// One visible character of a laid-out text.
 struct TextQuad {
