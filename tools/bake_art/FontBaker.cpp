@@ -29,7 +29,7 @@ struct Glyph {
 std::vector<int> CharacterSet() {
     std::vector<int> codes = {U'–', U'—', U'‘', U'’', U'“', U'”', U'•', U'…', U'€', U'−'};
     for (int code = ' '; code <= '~'; ++code) codes.push_back(code);
-    for (int code = U'¡'; code <= U'ÿ'; ++code) codes.push_back(code);
+    for (char32_t code = U'¡'; code <= U'ÿ'; ++code) codes.push_back(code);
     return codes;
 }
 
