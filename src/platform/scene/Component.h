@@ -57,6 +57,9 @@ private:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// After `GameObject::ReportMoves`: the world pose is about to differ from its last reading. Only take note; do not read it
+    /// here.
+    virtual void OnMoved() {}
 
     enum class Tick { Fixed, Frame, Late };
     /// A tick that is not overridden takes the component off that tick's list.

@@ -150,6 +150,8 @@ public:
 
     /// For physics: tells the components of an active object, disabled ones too, of a trigger contact.
     void SendTrigger(TriggerPhase phase, Collider& other);
+    /// For physics: from now on this object's components get `OnMoved`.
+    void ReportMoves() { reportsMoves = true; }
 
 private:
     friend class Scene;
@@ -190,6 +192,7 @@ private:
     bool activeInHierarchy = false;
     bool underConstruction = false;
     bool dying = false;
+    bool reportsMoves = false;
     mutable bool poseIsStale = true;
     Scene* scene = nullptr;
     GameObject* parent = nullptr;
