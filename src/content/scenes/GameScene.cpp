@@ -1,0 +1,42 @@
+#include "content/flow/FlowContent.h"
+#include "content/scenes/Scenes.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SessionData.h"
+
+namespace content {
+namespace {
+
+/// Everything that a level sheet can place. A template's name is its label.
+std::vector<Template<>> LevelParts() {
+    std::vector<Template<>> parts;
+    // Gates, boosters, obstacles, walls, UFOs and money
+
+    // Humans and vehicles
+
+    return parts;
+}
+
+}  // namespace
+
+// Objects wake and start in the order in which they are added here.
+void BuildGameScene(Scene& scene) {
+    scene.CreateObject("SessionData").Add<SessionData>();
+    AddTransformHolder(scene);
+
+    // Cameras, fog, environment and screen effects
+
+    AddLevels(scene, LevelParts());
+
+    // End road
+
+    // The alien
+
+    // Merge area and tutorial
+
+    // The shooter's lesson
+
+    // Last, since it announces the scene and builds the level as it wakes.
+    scene.CreateObject("GameManager").Add<GameManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#include "content/flow/FlowContent.h"
+#include "content/scenes/Scenes.h"
+#include "framework/TimeManager.h"
+#include "framework/input/InputManager.h"
+#include "framework/pool/ObjectPooler.h"
+
+namespace content {
+namespace {
+
+/// Everything that the pool can hand out.
+std::vector<Template<PoolableObject>> PooledTemplates() {
+    std::vector<Template<PoolableObject>> items;
+    // Sounds
+
+    // Bullets and leaks
+
+    // Floating texts
+
+    // Flying currency
+
+    return items;
+}
+
+}  // namespace
+
+void BuildManagersScene(Scene& scene) {
+    AddSettings(scene);
+    scene.CreateObject("ObjectPooler").Add<ObjectPooler>().ItemsToPool = PooledTemplates();
+    scene.CreateObject("InputManager").Add<InputManager>();
+    scene.CreateObject("TimeManager").Add<TimeManager>();
+
+    // Sound, feedback, facades and notifications
+
+    // Currencies and upgrades
+
+    // Shop and offers
+
+    AddBonusLevelManager(scene);
+}
+
+}  // namespace content

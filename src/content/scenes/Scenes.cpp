@@ -1,0 +1,24 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/flow/Tuning.h"
+#include "game/flow/GameManager.h"
+
+namespace content {
+
+void RegisterScenes() {
+    // Read now, so that a bad asset stops the start and not a level.
+    LoadTuning();
+
+    // The logo leads to the scene that is registered after it.
+    Scenes::Register(LogoSceneName, BuildLogoScene);
+    Scenes::Register(LoaderSceneName, BuildLoaderScene);
+    Scenes::Register(ManagersSceneName, BuildManagersScene);
+    Scenes::Register(InterfaceSceneName, BuildInterfaceScene);
+    Scenes::Register(std::string(GameManager::GameSceneName), BuildGameScene);
+}
+
+void StartGame() { Scenes::Load(LogoSceneName); }
+
+void StartGameAtLoader() { Scenes::Load(LoaderSceneName); }
+
+}  // namespace content
