@@ -119,6 +119,9 @@ void GameObject::MarkPoseStale() {
     // Below a stale object all are stale already: none can be brought up to date without it.
     if (poseIsStale) return;
     poseIsStale = true;
+    if (reportsMoves) {
+        for (const auto& component : components) component->OnMoved();
+    }
     for (GameObject* child : children) child->MarkPoseStale();
 }
 
