@@ -1,5 +1,4 @@
 #include "platform/physics/Physics.h"
-
 #include "support/EngineTest.h"
 
 namespace {
@@ -97,7 +96,9 @@ TEST_F(PhysicsTest, WhatACallbackSwitchesOffOrDestroysReportsNothingMore) {
     GameObject& runner = Place("Runner", vec::Zero);
     runner.Add<Rigidbody>();
     Witness& witness = runner.Add<Witness>();
-    const Ref<GameObject> a = Place("A", vec::Zero), b = Place("B", vec::Zero), c = Place("C", vec::Zero), d = Place("D", vec::Zero);
+    Place("A", vec::Zero);
+    const Ref<GameObject> b = Place("B", vec::Zero), c = Place("C", vec::Zero);
+    Place("D", vec::Zero);
     witness.onEnter = [&](Collider& other) {
         other.SetEnabled(false);
         b->SetActive(false);
