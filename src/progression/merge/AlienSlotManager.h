@@ -4,7 +4,7 @@
 
 #include "framework/MonoSingleton.h"
 #include "platform/core/Event.h"
-#include "player/limbs/LimbTypes.h"
+#include "player/LimbTypes.h"
 #include "progression/upgrades/UpgradeType.h"
 
 class CanvasGroup;

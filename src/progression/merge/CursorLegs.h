@@ -2,7 +2,7 @@
 
 #include "framework/MonoSingleton.h"
 #include "platform/core/Event.h"
-#include "player/limbs/LimbTypes.h"
+#include "player/LimbTypes.h"
 
 class ArmController;
 class Image;

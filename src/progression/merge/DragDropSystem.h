@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/MonoSingleton.h"
-#include "player/limbs/LimbTypes.h"
+#include "player/LimbTypes.h"
 
 class CursorLegs;
 class LimbSlot;

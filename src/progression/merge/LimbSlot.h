@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/scene/Component.h"
-#include "player/limbs/LimbTypes.h"
+#include "player/LimbTypes.h"
 #include "progression/tutorial/TutorialStep.h"
 
 class Collider;
