@@ -16,7 +16,7 @@ public:
     static constexpr float SpaceHeight = 20;
 
     CanvasMode mode = CanvasMode::Screen;
-    /// Among screen canvases, a higher one lies on top. World canvases are sorted by distance.
+    /// Among screen canvases, a higher one lies on top. For a world canvas, its order among blended draws.
     int sortingOrder = 0;
 
     /// Makes `root` a screen canvas with a `CanvasScaler`, on the layer "UI". Call it before adding children.

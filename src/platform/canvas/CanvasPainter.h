@@ -23,7 +23,7 @@ using CanvasQuad = std::array<CanvasVertex, 4>;
 /// A quad over a rectangle of the x-y plane.
 CanvasQuad MakeQuad(const Rect& rect, const Rect& uv, Color color);
 
-/// How a polygon gets its colour. The vertex colours multiply all but `outline`.
+/// How a polygon gets its colour. The vertex colours multiply it.
 struct Brush {
     enum class Kind {
         Flat,
@@ -39,9 +39,8 @@ struct Brush {
     /// Adds light instead of covering.
     bool additive = false;
     float softness = 0;
-    Color outline = Color::Clear;
-    /// In ems.
-    float outlineWidth = 0;
+    /// How much bolder a glyph is drawn, in ems.
+    float dilation = 0;
 
     static Brush Of(const Sprite& sprite);
 };
