@@ -1,5 +1,7 @@
 #pragma once
 
+struct Sprite;
+
 /// The engine's own particle pictures. They are white, take the particle's colour, and share one texture, so that every
 /// effect made of them is drawn in one batch.
 enum class ParticlePicture {
@@ -16,3 +18,6 @@ enum class ParticlePicture {
     Plus,
     Streak,  ///< a line with soft ends, upright
 };
+
+/// The picture as a sprite, with straight alpha.
+const Sprite& SpriteOf(ParticlePicture picture);

@@ -4,13 +4,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/canvas/CanvasPainter.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Random.h"
 #include "platform/particles/ColorRamp.h"
 #include "platform/particles/ParticlePicture.h"
 #include "platform/scene/Component.h"
-
-struct Sprite;
 
 /// A number that each particle draws anew between two bounds, or a fixed one.
 struct FloatRange {
@@ -74,7 +73,7 @@ struct Particle {
 /// Emits, moves and draws small flat pictures. Under a canvas it is drawn in order with the canvas's images, elsewhere
 /// in the world. Lengths, speeds and gravity follow the object's scale, so an effect made for the world suits a canvas
 /// at a scale of about 100. A system that is not playing costs nothing; deactivating its object clears it.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public CanvasDrawable {
 public:
     // Emission
     float duration = 1;
@@ -123,7 +122,7 @@ public:
     ParticleFacing facing = ParticleFacing::Camera;
     /// Height over width.
     float aspect = 1;
-    /// Adds light to what lies behind it. Only in the world.
+    /// Adds light to what lies behind it.
     bool additive = false;
 
     /// Starts a cycle, firing the bursts at time 0 at once, so one system can be moved and played several times in a
@@ -149,15 +148,18 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Draw(CanvasPainter& painter) override;
 
     template <class F> void WithFamily(bool withChildren, F&& act);
     void BeginCycle();
-    void Wake();
+    /// Has it moved and drawn from now on; false when it is switched off.
+    bool Wake();
     void Simulate();
     void Advance(float seconds);
     void EmitDue(float seconds);
     void FireBursts(float after, float upTo);
     void Spawn(Vec3 emitterOffset);
+    Vec3 Gravity() const;
 
     std::vector<Particle> particles;
     /// Its own numbers, so that effects never change the course of the game.

@@ -2,13 +2,14 @@
 
 #include <deque>
 
+#include "platform/canvas/CanvasPainter.h"
 #include "platform/core/Curve.h"
 #include "platform/particles/ColorRamp.h"
 #include "platform/scene/Component.h"
 
 /// A soft ribbon along the way that its object has just come, in the world or on a canvas. Its width and spacing follow
 /// the object's scale. `SetEnabled(false)` hides and clears it.
-class TrailRenderer : public Component {
+class TrailRenderer : public Component, public CanvasDrawable {
 public:
     struct Point {
         Vec3 position;
@@ -36,9 +37,10 @@ public:
 private:
     friend class ParticleWorld;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Draw(CanvasPainter& painter) override;
+
     void Simulate();
 
     std::deque<Point> points;
