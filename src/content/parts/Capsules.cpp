@@ -134,7 +134,7 @@ Template<EffectWaterLeak> content::WaterLeakTemplate() {
                 jet.startSize = {0.16f, 0.28f};
                 jet.startColor = parts::Water;
                 jet.gravityModifier = 1;
-                jet.picture = ParticlePicture::Drop;
+                jet.picture = ParticlePicture::Blob;
                 jet.facing = ParticleFacing::Velocity;
                 root.Add<EffectWaterLeak>().leakParticle = jet;
             }};

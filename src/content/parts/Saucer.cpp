@@ -45,7 +45,7 @@ ParticleSystem& AddBeam(GameObject& parent, Vec3 foot, float radius, float heigh
     motes.startSpeed = (rising ? height : -height / 2) / Seconds;
     motes.startSize = {0.25f, 0.55f};
     motes.sizeOverLife = Curve::Linear({{0, 0}, {0.2f, 1}, {1, 0.3f}});
-    motes.picture = ParticlePicture::Glint;
+    motes.picture = ParticlePicture::Sparkle;
 
     const auto light = Assets::Cached<Material>("BeamLight", [] { return Material::Unlit(Color::White, Blend::Alpha); });
     AddMesh(motes.Owner().CreateChild("Light").SetLocalScale({radius, height, radius}), CachedMesh("BeamLight", BuildLight), light);

@@ -51,7 +51,7 @@ void TruckPortalController::Animate(int pivotIndex) {
 
 void TruckPortalController::ThrowTire(GameObject& tire) {
     tire.SetParent(Owner());
-    tire.GetOrAdd<BoxCollider>().size = tire.GetComponent<MeshRenderer>()->mesh->GetBounds().Size();
+    tire.GetOrAdd<BoxCollider>().size = tire.GetComponent<MeshRenderer>()->mesh->LocalBounds().Size();
     Rigidbody& body = tire.GetOrAdd<Rigidbody>();
     body.SetKinematic(false);
     body.AddForce(vec::Forward * TireForce);
