@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 
 void UfoBonus::Start() {
-    for (Ref<HumanGroup> group : humanGroups) group->isUfoGroup = true;
+    for (Ref<HumanGroup> group : humanGroups) group->SetUfoGroup(true);
     ufoPortalIn->SetUfoType(PortalType::In, this);
     ufoPortalOut->SetUfoType(PortalType::Out, this);
     ufoPortalIn->OnHitEvent.Add(this, &UfoBonus::OnHitPortalIn);
