@@ -140,7 +140,7 @@ private:
     void LeaveBooster(Ref<Booster> booster);
     void RecomputeSpeedMultiplier();
 
-    TarvoStateMachine tarvoStateMachine;
+    TarvoStateMachine<States> tarvoStateMachine;
     States currentState = States::Intro;
     Ref<RoadPartHandler> currentRoadPart;
     Ref<TextInfo> slimeTextInfo;

@@ -1,4 +1,5 @@
 #include "content/flow/FlowContent.h"
+#include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SessionData.h"
@@ -8,8 +9,7 @@ namespace {
 
 /// Everything that a level sheet can place. A template's name is its label.
 std::vector<Template<>> LevelParts() {
-    std::vector<Template<>> parts;
-    // Gates, boosters, obstacles, walls, UFOs and money
+    std::vector<Template<>> parts = RoadPartTemplates();
 
     // Humans and vehicles
 
@@ -27,7 +27,7 @@ void BuildGameScene(Scene& scene) {
 
     AddLevels(scene, LevelParts());
 
-    // End road
+    AddRoadPartServices(scene);
 
     // The alien
 

@@ -1,4 +1,6 @@
 #include "content/flow/FlowContent.h"
+#include "content/parts/Parts.h"
+#include "game/capsules/EffectWaterLeak.h"
 #include "content/scenes/Scenes.h"
 #include "framework/TimeManager.h"
 #include "framework/input/InputManager.h"
@@ -13,6 +15,7 @@ std::vector<Template<PoolableObject>> PooledTemplates() {
     // Sounds
 
     // Bullets and leaks
+    items.push_back(WaterLeakTemplate());
 
     // Floating texts
 
