@@ -67,7 +67,7 @@ public:
     static int GetFlowAmount(CurrencyType type, double amount);
 
     /// For a listener of `OnCurrencyChange`: takes over the amount being sent. Only the first to ask gets it.
-    static CurrencyParcel TakeParcel();
+    static std::optional<CurrencyParcel> TakeParcel();
 
     static Ref<CurrencyFlow> GetCurrencyFlow(CurrencyType type);
     static Ref<CurrencyFlowObject> GetCurrencyFlowObject(CurrencyType type);
@@ -94,5 +94,5 @@ private:
     void Send(CurrencyParcel parcel, Ref<GameObject> sender, CurrencyFlowObjectType objectType);
     Routine Stream(CurrencyParcel parcel, Ref<GameObject> sender, int coins, float interval);
 
-    CurrencyParcel offeredParcel;
+    std::optional<CurrencyParcel> offeredParcel;
 };

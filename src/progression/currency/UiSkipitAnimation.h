@@ -23,6 +23,10 @@ public:
 
 private:
     void Init() override;
+    void CleanUp() override;
+    void OnDestroy() override;
 
     Routine Fly(Ref<GameObject> parent, Ref<GameObject> target, Action onComplete, Action onParticleComplete);
+
+    RoutineHandle flight;
 };

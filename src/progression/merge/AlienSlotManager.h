@@ -76,6 +76,7 @@ private:
 
     void Update() override;
 
+    int& EntryOf(const LimbSlot& slot);
     void LoadLayout();
     void InitSlots();
     void CheckSlotRoot();

@@ -21,7 +21,7 @@ public:
     Ref<GameObject> offerButton;
     Ref<ParticleSystem> offerParticle;
     Ref<ParticleSystem> fist10thArmGiftParticle;
-    /// Where an icon is shown off, large.
+    /// Where an icon is shown off, large: on the screen canvas, above the dimmer.
     Ref<GameObject> armExperienceBarImageParent;
     // The icons' places on the bar.
     Ref<GameObject> first10thArmGiftParent;
@@ -56,14 +56,18 @@ private:
         Ref<GameObject> home;
     };
 
+    void OnDestroy() override;
+
     void Refresh();
     void RefreshOffer();
     Routine GiftSequence();
     Routine OfferSequence();
     Routine ShowOff(Prize prize, Action reveal);
+    void LiftOntoStage(GameObject& icon);
 
     /// The arm level whose offer has been shown off since the level loaded.
     int isOfferShownLevel = -1;
     bool isGiftStarted = false;
+    bool isGiftRevealed = false;
     bool isShowingOff = false;
 };

@@ -2,11 +2,9 @@
 
 #include "framework/MonoSingleton.h"
 #include "platform/core/Event.h"
-#include "player/LimbTypes.h"
+#include "progression/merge/LimbLevelBadge.h"
 
 class ArmController;
-class Image;
-class Text;
 
 /// The limb under the finger, with its level badge.
 class CursorLegs : public MonoSingleton<CursorLegs> {
@@ -16,8 +14,7 @@ public:
     float zOffset = 0;
     float castRadius = 0.5f;
     Ref<ArmController> heldArmVisual;
-    Ref<Image> levelImage;
-    Ref<Text> levelText;
+    LimbLevelBadge badge;
 
     /// `None` while the cursor is empty.
     LimbTypes CurrentLegType() const { return currentLegType; }

@@ -33,7 +33,8 @@ private:
     void Hover(Ref<LimbSlot> slot);
     void Release();
     void Swap(LimbSlot& slot, LimbTypes held);
-    void Merge(LimbSlot& slot, LimbTypes held);
+    void Merge(LimbSlot& slot);
+    void FinishDrop();
     void FlyBack();
     void LandInSource();
 

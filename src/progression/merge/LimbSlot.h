@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/scene/Component.h"
-#include "player/LimbTypes.h"
+#include "progression/merge/LimbLevelBadge.h"
 #include "progression/tutorial/TutorialStep.h"
 
 class Collider;
@@ -11,7 +11,6 @@ class Image;
 class LimbBase;
 class LimbSlotVisualController;
 class ParticleSystem;
-class Text;
 struct Sprite;
 
 enum class LimbSlotType {
@@ -45,8 +44,7 @@ public:
     std::shared_ptr<Sprite> slotClosedSprite;
     /// The alien's limb, or a storage slot's own model.
     Ref<LimbBase> linkedLeg;
-    Ref<Image> levelImage;
-    Ref<Text> levelText;
+    LimbLevelBadge badge;
     Ref<LimbSlotVisualController> slotVisualController;
     Ref<Collider> slotCollider;
     Ref<ParticleSystem> unlockParticle;
@@ -85,6 +83,3 @@ private:
     LimbTypes currentLegType = LimbTypes::None;
     bool previousUnlockState = true;
 };
-
-/// Shows a limb's level on its badge, or hides the badge when there is no limb.
-void ShowLimbLevel(Image& badge, Text& number, LimbTypes level);

@@ -12,7 +12,8 @@ class TrailRenderer;
 /// The values of the animation controller's "HandState".
 enum class TutorialHand3DState { Idle, Tap, Pinch, Point, Pan, Drag, Drop };
 
-/// The animated hand that shows a gesture. Its object's origin is the fingertip; points are in the screen canvas's space.
+/// The animated hand that shows a gesture, inactive between gestures.
+/// Its object's origin is the fingertip; points are in the screen canvas's space.
 class TutorialHand3D : public MonoSingleton<TutorialHand3D> {
 public:
     Ref<Animator> animator;

@@ -40,10 +40,9 @@ private:
     Routine SwerveStep();
     Routine BuyLegStep();
     Routine MergeArmStep();
-    Routine WaitForNextLevelStep();
+    Routine WaitForLevelEnd(TutorialStep next);
     Routine BuyLeg2Step();
     Routine MergeLegStep();
-    Routine WaitForNextLevel2Step();
     Routine BuySlotStep();
     Routine EndStep();
     Routine BuyLesson(std::string text, TutorialStep buttonStep, TutorialStep next);

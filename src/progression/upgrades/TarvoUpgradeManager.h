@@ -16,6 +16,7 @@ public:
     static inline Event<UpgradeType> OnUpgrade;
 
     static const TarvoUpgrade* GetUpgrade(UpgradeType type);
+    static const TarvoUpgrade& Require(UpgradeType type);
     static float GetPrice(UpgradeType type);
     static int GetLevel(UpgradeType type);
     static float GetPropertyValue(UpgradeType type, PropertyType propertyType);

@@ -6,6 +6,7 @@
 #include "progression/tutorial/TutorialStep.h"
 #include "ui/widgets/UiElement.h"
 
+class CanvasGroup;
 class UiTarvoUpgradeButton;
 
 /// A row of upgrade buttons. Each showing gives them their rewarded grants anew.
@@ -14,8 +15,10 @@ public:
     std::vector<Ref<UiTarvoUpgradeButton>> upgradeButtons;
     /// Initialises its buttons as soon as it starts.
     bool isGroundUi = false;
+    Ref<CanvasGroup> cg;
 
     void Appear(bool isInstant, float duration) override;
+    void Disappear(bool isInstant, float duration) override;
 
     void Initialize();
     Ref<UiTarvoUpgradeButton> GetUpgradeButtonWithTutorialStep(TutorialStep step) const;
