@@ -1,0 +1,85 @@
+#include "content/merge/MergeArea.h"
+
+#include "content/alien/LimbPlaces.h"
+#include "content/merge/MergeControls.h"
+#include "content/merge/Slots.h"
+#include "game/flow/GameManager.h"
+#include "player/Player.h"
+#include "progression/merge/AlienSlotManager.h"
+#include "progression/merge/CursorLegs.h"
+#include "progression/merge/DragDropSystem.h"
+#include "progression/merge/EventAreaButtons.h"
+#include "progression/merge/LimbSlot.h"
+#include "progression/merge/UiMergeAreaInfo.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/upgrades/UiTarvoUpgradePanel.h"
+
+namespace content {
+namespace {
+
+/// The slots lie just under the limbs, like plates.
+constexpr float BodySlotHeight = 0.5f;
+/// The console on the floor, behind the alien at its longest.
+constexpr Vec3 ConsoleCenter{0, 0.03f, -5.45f};
+constexpr Vec2 ConsoleSize{1020, 590};
+constexpr float ConsoleMargin = 22;
+
+CanvasGroup& AddArmAndLegHints(GameObject& canvas) {
+    CanvasGroup& hints = kit::Group(canvas, "ArmAndLegHints");
+    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "ARMS", kit::At(side * 230, 165), 42);
+    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "LEGS", kit::At(side * 200, -195), 42);
+    return hints;
+}
+
+void AddBodyCanvas(AlienSlotManager& slots, GameObject& alienRoot) {
+    slots.slotRoot = alienRoot.CreateChild("SlotRoot", BodyRootPosition(0));
+    for (int level = 0; level < BodyStretchLevels; ++level)
+        slots.slotRootPositions.push_back(alienRoot.CreateChild(fmt::format("SlotRootAt{}", level), BodyRootPosition(level)));
+    slots.eventAreaPlayerCanvas = AddFlatCanvas(*slots.slotRoot, "BodySlots", vec::Up * BodySlotHeight, {});
+    slots.allSlots = AddBodySlots(slots.eventAreaPlayerCanvas->Owner());
+    slots.armLegTutorialCanvas = AddArmAndLegHints(slots.eventAreaPlayerCanvas->Owner());
+}
+
+void AddMoveButton(EventAreaButtons& buttons, GameObject& console) {
+    buttons.buttonParentsCg = kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, 34}, {316, 220}), false);
+    buttons.moveButtonCg = kit::Group(buttons.buttonParentsCg->Owner(), "MoveButton");
+    const auto move = kit::BlankButton(buttons.moveButtonCg->Owner(), "Move", kit::Fill(), kit::Tone::Green);
+    move.OnClick(&buttons, &EventAreaButtons::Move);
+    kit::Picture(move.face, "merge/move", kit::At(0, 40, 104, 104));
+    kit::Label(move.face, "MOVE", kit::At(0, -48, 260, 76), 68);
+    kit::Glint(move);
+}
+
+void AddConsole(AlienSlotManager& slots, EventAreaButtons& buttons) {
+    slots.eventAreaFloorCanvas = AddFlatCanvas(slots.Owner(), "Console", ConsoleCenter, ConsoleSize);
+    GameObject& console = slots.eventAreaFloorCanvas->Owner();
+    kit::Card(console, kit::Fill(), Color::Hex(0x4A4478));
+    const auto storage = AddStorageSlots(kit::Node(console, "Storage", kit::Pin(anchor::Top, {0, -118}, {})));
+    slots.allSlots.insert(slots.allSlots.end(), storage.begin(), storage.end());
+    AddExperienceBar(console, kit::Strip(1, -226, 92, ConsoleMargin));
+    AddMoveButton(buttons, console);
+    slots.upgradePanel = AddUpgradePanel(console, kit::Pin(anchor::BottomLeft, {ConsoleMargin, 34}, {646, 220}));
+}
+
+}  // namespace
+
+void AddMergeArea(Scene& scene, Player& alien) {
+    GameObject& root = scene.CreateObject("MergeArea");
+    AlienSlotManager& slots = root.Add<AlienSlotManager>();
+    EventAreaButtons& buttons = root.Add<EventAreaButtons>();
+    AddBodyCanvas(slots, *alien.sideMovementRoot);
+    AddConsole(slots, buttons);
+    buttons.eventAreaPlayerCanvas = slots.eventAreaPlayerCanvas;
+    buttons.eventAreaFloorCanvas = slots.eventAreaFloorCanvas;
+    buttons.mergeAreaInfo = UiMergeAreaInfo::Instance();
+    root.Add<DragDropSystem>().cursorLegs = AddCursor(root);
+    scene.CreateObject("TutorialManager").Add<TutorialManager>();
+
+    // A level that starts running at once does not show the merge area under its main menu either.
+    if (TutorialManager::IsSwerveStep() || GameManager::IsBonusLevel()) {
+        slots.eventAreaPlayerCanvas->alpha = 0;
+        slots.eventAreaFloorCanvas->alpha = 0;
+    }
+}
+
+}  // namespace content

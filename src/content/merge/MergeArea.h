@@ -1,0 +1,19 @@
+#pragma once
+
+class Player;
+class Scene;
+
+namespace content {
+
+struct InterfaceLayers;
+
+/// The slots on the alien and on the floor, the buttons and the experience bar, the cursor and the tutorial.
+void AddMergeArea(Scene& scene, Player& alien);
+
+/// The merge area's part of the screen interface, with the currency counters.
+void AddMergeHud(InterfaceLayers& layers);
+
+/// The object in the screen interface on which a prize of the experience bar is shown off.
+inline constexpr const char* PrizeStageName = "PrizeStage";
+
+}  // namespace content
