@@ -18,7 +18,8 @@ std::string_view CurrencyIcon(CurrencyType type) {
     return Icons.at(size_t(type));
 }
 
-UiCurrency& AddCurrencyCounter(GameObject& parent, kit::Place place, CurrencyType type, Ref<GameObject> flights, bool withShopShortcut) {
+UiCurrency& AddCurrencyCounter(GameObject& parent, kit::Place place, CurrencyType type, Ref<GameObject> flights,
+                               bool withShopShortcut) {
     CanvasGroup& group = kit::Group(parent, fmt::format("{}Counter", ToString(type)), place);
     GameObject& root = group.Owner();
     kit::Pill(root, kit::Fill());
@@ -26,7 +27,7 @@ UiCurrency& AddCurrencyCounter(GameObject& parent, kit::Place place, CurrencyTyp
         counter.currencyType = type;
         counter.abbrivate = true;
         counter.canvasGroup = group;
-        counter.particleParent = flights ? flights : Ref(root);
+        counter.particleParent = flights ? flights : Ref<GameObject>(root);
         counter.currencyText = kit::Label(root, "0", kit::Fill({.left = 80, .right = 76}), 58);
         counter.icon = kit::Picture(root, CurrencyIcon(type), kit::Pin(anchor::Left, {-24, 0}, {104, 104})).Owner();
         counter.currencyFlowTarget = counter.icon;
@@ -34,9 +35,10 @@ UiCurrency& AddCurrencyCounter(GameObject& parent, kit::Place place, CurrencyTyp
 
         counter.sectionType = type == CurrencyType::Skipit ? SectionType::SkipIts : SectionType::MoneyOffer;
         counter.shopIconCg = kit::Group(root, "Shortcut", kit::Pin(anchor::Right, {10, 0}, {84, 88}));
-        counter.shopButton = kit::IconButton(counter.shopIconCg->Owner(), "ShopShortcut", kit::Fill(), kit::Tone::Green, "ui/plus")
-                                 .OnClick(&counter, &UiCurrency::OpenShopAndMoveSection)
-                                 .button;
+        counter.shopButton =
+            kit::IconButton(counter.shopIconCg->Owner(), "ShopShortcut", kit::Fill(), kit::Tone::Green, "ui/plus")
+                .OnClick(&counter, &UiCurrency::OpenShopAndMoveSection)
+                .button;
     });
 }
 
@@ -51,7 +53,8 @@ void AddCurrencyCounters(GameObject& parent, Ref<GameObject> flights, bool withS
 UiUpgradeSkipItPart& AddAdOrSkipItSign(GameObject& parent, kit::Place place) {
     GameObject& sign = kit::Node(parent, "AdOrSkipIt", place);
     GameObject& ad = kit::Picture(sign, "ui/ad", kit::Fill()).Owner();
-    UiUpgradeSkipItPart& part = kit::Picture(sign, CurrencyIcon(CurrencyType::Skipit), kit::Fill()).Owner().Add<UiUpgradeSkipItPart>();
+    UiUpgradeSkipItPart& part =
+        kit::Picture(sign, CurrencyIcon(CurrencyType::Skipit), kit::Fill()).Owner().Add<UiUpgradeSkipItPart>();
     part.normalPartObjects = {ad};
     part.Close();
     return part;

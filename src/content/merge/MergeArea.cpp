@@ -41,7 +41,8 @@ void AddBodyCanvas(AlienSlotManager& slots, GameObject& alienRoot) {
 }
 
 void AddMoveButton(EventAreaButtons& buttons, GameObject& console) {
-    buttons.buttonParentsCg = kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, 34}, {316, 220}), false);
+    buttons.buttonParentsCg =
+        kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, 34}, {316, 220}), false);
     buttons.moveButtonCg = kit::Group(buttons.buttonParentsCg->Owner(), "MoveButton");
     const auto move = kit::BlankButton(buttons.moveButtonCg->Owner(), "Move", kit::Fill(), kit::Tone::Green);
     move.OnClick(&buttons, &EventAreaButtons::Move);
@@ -63,11 +64,11 @@ void AddConsole(AlienSlotManager& slots, EventAreaButtons& buttons) {
 
 }  // namespace
 
-void AddMergeArea(Scene& scene, Player& alien) {
+void AddMergeArea(Scene& scene) {
     GameObject& root = scene.CreateObject("MergeArea");
     AlienSlotManager& slots = root.Add<AlienSlotManager>();
     EventAreaButtons& buttons = root.Add<EventAreaButtons>();
-    AddBodyCanvas(slots, *alien.sideMovementRoot);
+    AddBodyCanvas(slots, *Player::Instance()->sideMovementRoot);
     AddConsole(slots, buttons);
     buttons.eventAreaPlayerCanvas = slots.eventAreaPlayerCanvas;
     buttons.eventAreaFloorCanvas = slots.eventAreaFloorCanvas;

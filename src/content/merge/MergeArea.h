@@ -1,6 +1,5 @@
 #pragma once
 
-class Player;
 class Scene;
 
 namespace content {
@@ -8,7 +7,8 @@ namespace content {
 struct InterfaceLayers;
 
 /// The slots on the alien and on the floor, the buttons and the experience bar, the cursor and the tutorial.
-void AddMergeArea(Scene& scene, Player& alien);
+/// The alien must be in the scene already.
+void AddMergeArea(Scene& scene);
 
 /// The merge area's part of the screen interface, with the currency counters.
 void AddMergeHud(InterfaceLayers& layers);

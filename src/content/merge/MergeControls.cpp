@@ -5,6 +5,7 @@
 #include "content/merge/MergeArea.h"
 #include "framework/settings/SettingsManager.h"
 #include "game/flow/GameSettings.h"
+#include "progression/currency/UiUpgradeSkipItPart.h"
 #include "progression/merge/ArmExperienceBar.h"
 #include "progression/upgrades/UiTarvoUpgradeButton.h"
 #include "progression/upgrades/UiTarvoUpgradeButtonAnimation.h"
@@ -121,7 +122,9 @@ Image& AddPrize(GameObject& track, std::string_view sprite, int experience) {
     return kit::Picture(home, sprite, kit::Sized(PrizeSize, PrizeSize));
 }
 
-ParticleSystem& AddPrizeBurst(Image& icon) { return OnUnscaledTime(AddSparkleBurst(icon.Owner(), palette::Money, 4 * CanvasEffectScale)); }
+ParticleSystem& AddPrizeBurst(Image& icon) {
+    return OnUnscaledTime(AddSparkleBurst(icon.Owner(), palette::Money, 4 * CanvasEffectScale));
+}
 
 }  // namespace
 
@@ -131,10 +134,12 @@ UiTarvoUpgradePanel& AddUpgradePanel(GameObject& parent, kit::Place place) {
     panel.cg = group;
     const Ware arm{UpgradeType::LegCount, "ADD\nARM", "ui/tentacle", {BuyLeg, BuyLeg2, WaitForNextLevel, WaitForNextLevel2, End}};
     const Ware slot{UpgradeType::SlotCount, "ADD\nSLOT", "merge/add_slot", {BuySlot, End}};
-    panel.upgradeButtons = {AddUpgradeButton(group.Owner(), arm, anchor::Left), AddUpgradeButton(group.Owner(), slot, anchor::Right)};
+    panel.upgradeButtons = {AddUpgradeButton(group.Owner(), arm, anchor::Left),
+                            AddUpgradeButton(group.Owner(), slot, anchor::Right)};
     AddNextLevelTag(*panel.upgradeButtons.front());
     for (Ref<UiTarvoUpgradeButton> button : panel.upgradeButtons) {
-        for (Ref<GameObject> point : {button->skipItParent, button->skipItTarget}) point->SetSiblingIndex(group.Owner().ChildCount() - 1);
+        for (Ref<GameObject> point : {button->skipItParent, button->skipItTarget})
+            point->SetSiblingIndex(group.Owner().ChildCount() - 1);
     }
     return panel;
 }
@@ -161,7 +166,8 @@ ArmExperienceBar& AddExperienceBar(GameObject& parent, kit::Place place) {
     bar.offerParticle = AddPrizeBurst(*bar.offerImage);
 
     // It takes the place of the next level's label.
-    const auto offer = kit::TextButton(root, "ArmLevelOffer", kit::Pin(anchor::Right, {}, {290, 92}), kit::Tone::Purple, "", "merge/level_up");
+    const auto offer =
+        kit::TextButton(root, "ArmLevelOffer", kit::Pin(anchor::Right, {}, {290, 92}), kit::Tone::Purple, "", "merge/level_up");
     offer.OnClick(&bar, &ArmExperienceBar::ShowOffer).Owner().Add<LegLevelOfferButton>();
     kit::Pulse(offer.Owner(), 1.05f);
     bar.offerButton = offer.Owner();

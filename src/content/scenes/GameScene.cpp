@@ -1,4 +1,5 @@
 #include "content/flow/FlowContent.h"
+#include "content/merge/MergeArea.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/GameManager.h"
@@ -31,7 +32,7 @@ void BuildGameScene(Scene& scene) {
 
     // The alien
 
-    // Merge area and tutorial
+    AddMergeArea(scene);
 
     // The shooter's lesson
 

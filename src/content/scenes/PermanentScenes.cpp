@@ -1,10 +1,11 @@
+#include "content/currency/Progression.h"
 #include "content/flow/FlowContent.h"
 #include "content/parts/Parts.h"
-#include "game/capsules/EffectWaterLeak.h"
 #include "content/scenes/Scenes.h"
 #include "framework/TimeManager.h"
 #include "framework/input/InputManager.h"
 #include "framework/pool/ObjectPooler.h"
+#include "game/capsules/EffectWaterLeak.h"
 
 namespace content {
 namespace {
@@ -19,7 +20,7 @@ std::vector<Template<PoolableObject>> PooledTemplates() {
 
     // Floating texts
 
-    // Flying currency
+    for (const Template<PoolableObject>& item : CurrencyTemplates()) items.push_back(item);
 
     return items;
 }
@@ -34,7 +35,7 @@ void BuildManagersScene(Scene& scene) {
 
     // Sound, feedback, facades and notifications
 
-    // Currencies and upgrades
+    AddProgression(scene);
 
     // Shop and offers
 

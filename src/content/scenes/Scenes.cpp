@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/currency/Progression.h"
 #include "content/flow/Tuning.h"
 #include "game/flow/GameManager.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void RegisterScenes() {
     // Read now, so that a bad asset stops the start and not a level.
     LoadTuning();
+    LoadProgressionTuning();
 
     // The logo leads to the scene that is registered after it.
     Scenes::Register(LogoSceneName, BuildLogoScene);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/MonoSingleton.h"
-
-class Wait;
+#include "framework/wait/Wait.h"
 
 /// Turns game events into sound and touch. Callers name the event, never the sound or the haptic.
 class FeedbackManager : public MonoSingleton<FeedbackManager> {
@@ -23,7 +22,7 @@ public:
         float delay = 0;
         bool isInit = false;
         bool isDelaying = false;
-        Ref<Wait> wait;
+        Wait wait;
     };
 
     static constexpr float screamWaitDuration = 1;
@@ -94,7 +93,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnGameSceneLoaded();
-    static bool Admits(FeedbackWaiter FeedbackManager::*limiter);
 
     FeedbackWaiter feedbackWaiter;
     FeedbackWaiter armHits;
