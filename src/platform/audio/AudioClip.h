@@ -14,6 +14,10 @@ struct AudioData {
     std::vector<float> samples;
 
     size_t FrameCount() const { return samples.size() / size_t(channels); }
+    /// The largest magnitude among the samples.
+    float Peak() const;
+    /// As 16-bit integers, clamped to their range.
+    std::vector<int16_t> ToPcm() const;
     static size_t FramesIn(double seconds) { return size_t(seconds * SampleRate + 0.5); }
 };
 

@@ -32,6 +32,8 @@ public:
     void ShowInterstitial(std::string_view placement);
     void ShowRewarded(std::string_view placement);
     bool IsRewardedReady() const;
+    /// Raises now the grant that a flaky network still owes, so that it cannot be taken for the next video's.
+    void DeliverLateGrant();
     void ShowBanner();
     void HideBanner();
     /// In screen pixels; 0 while there is no banner.
@@ -55,7 +57,6 @@ private:
     Mishap DrawMishap();
     void Open(AdKind kind, std::string_view newPlacement);
     void Close();
-    void DeliverLateGrant();
     StandInAd& View();
 
     AdBehaviour behaviour = AdBehaviour::Fill;

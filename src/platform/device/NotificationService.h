@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     /// Replaces one with the same id. Its channel must be registered.
     void Schedule(LocalNotification notification);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
+    /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames.
+    void Flush();
     /// Both the scheduled and the delivered ones.
     void CancelAll();
     int Badge() const { return badge; }
@@ -59,11 +62,12 @@ public:
 private:
     void DeliverDue();
     void Load();
-    void Save() const;
 
     std::vector<NotificationChannel> channels;
     std::vector<LocalNotification> scheduled;
     NotificationPermission permission = NotificationPermission::NotRequested;
     Ref<PermissionDialog> dialog;
+    std::optional<DateTime> lastFrameTime;
     int badge = 0;
+    bool unsaved = false;
 };

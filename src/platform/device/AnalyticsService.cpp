@@ -1,0 +1,79 @@
+#include "platform/device/AnalyticsService.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Application.h"
+
+using Json = nlohmann::ordered_json;
+
+struct AnalyticsService::Fields {
+    Json values = Json::object();
+
+    Fields& With(const std::string& name, Json value) {
+        values[name] = std::move(value);
+        return *this;
+    }
+};
+
+void AnalyticsService::MainMenuLoaded() { Record("main_menu_loaded", {}); }
+void AnalyticsService::GameplayStarted() { Record("gameplay_started", {}); }
+void AnalyticsService::LevelStarted(int levelNumber) { Record("level_started", Fields().With("level", levelNumber)); }
+void AnalyticsService::LevelCompleted() { Record("level_completed", {}); }
+void AnalyticsService::TutorialStepStarted(int step) { Record("tutorial_step_started", Fields().With("step", step)); }
+void AnalyticsService::TutorialStepFailed() { Record("tutorial_step_failed", {}); }
+void AnalyticsService::TutorialStepCompleted() { Record("tutorial_step_completed", {}); }
+void AnalyticsService::Checkpoint(std::string_view name) { Record("checkpoint", Fields().With("name", name)); }
+
+void AnalyticsService::LevelFailed(std::string_view reason, std::optional<float> completionPercentage) {
+    Fields fields;
+    fields.With("reason", reason);
+    if (completionPercentage) fields.With("completion_percentage", *completionPercentage);
+    Record("level_failed", fields);
+}
+
+void AnalyticsService::Resource(const ResourceFlow& flow) {
+    Record("resource_flow", Fields()
+                                .With("flow", flow.type == ResourceFlowType::Sink ? "sink" : "source")
+                                .With("currency", flow.currency)
+                                .With("amount", flow.amount)
+                                .With("final_amount", flow.finalAmount)
+                                .With("item_type", flow.itemType)
+                                .With("item_id", flow.itemId)
+                                .With("reason", flow.reason));
+}
+
+void AnalyticsService::ItemUpgraded(std::string_view upgradeType, std::string_view itemId, int itemLevel, std::string_view reason) {
+    Record("item_upgraded", Fields().With("type", upgradeType).With("item_id", itemId).With("level", itemLevel).With("reason", reason));
+}
+
+void AnalyticsService::Design(std::string_view name, const DesignDimensions& dimensions) {
+    Fields fields;
+    fields.With("name", name);
+    for (size_t i = 0; i < dimensions.keys.size(); ++i)
+        if (dimensions.keys[i]) fields.With(fmt::format("key{}", i + 1), *dimensions.keys[i]);
+    if (dimensions.score) fields.With("score", *dimensions.score);
+    Record("design", fields);
+}
+
+void AnalyticsService::Record(std::string_view event, const Fields& fields) {
+    Json record{{"event", event}};
+    record.update(fields.values);
+    record["time"] = WallClock::ToIso8601(WallClock::UtcNow());
+    std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace);
+    Append(line);
+    OnRecord.Raise(line);
+}
+
+void AnalyticsService::Append(const std::string& line) {
+    const std::filesystem::path& folder = Application::Current().Options().dataDir;
+    if (folder.empty()) return;
+    const std::filesystem::path path = folder / "analytics.jsonl";
+    std::error_code failure;
+    if (uintmax_t size = std::filesystem::file_size(path, failure); !failure && size >= MaxFileBytes)
+        std::filesystem::rename(path, folder / "analytics.1.jsonl", failure);
+
+    std::ofstream file(path, std::ios::app);
+    file << line + '\n' << std::flush;
+    if (!file && !std::exchange(warned, true)) Log::Warning("Cannot write {}: analytics are being lost.", path.string());
+}
