@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/core/Math.h"
 
 /// The first game controller that can rumble.

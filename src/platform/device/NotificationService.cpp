@@ -57,7 +57,7 @@ void NotificationService::RequestPermission() {
 
 void NotificationService::AnswerPermission(bool allow) {
     permission = allow ? NotificationPermission::Granted : NotificationPermission::Denied;
-    if (dialog) Destroy(Ref(&dialog->Owner()));
+    if (dialog) Destroy(dialog->Owner());
 }
 
 Vec2 NotificationService::AnswerButtonPosition(bool allow) const { return dialog->ButtonPosition(allow); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/MonoSingleton.h"
+#include "framework/wait/Wait.h"
 #include "platform/core/Static.h"
 
 class AudioClip;
@@ -164,6 +165,7 @@ private:
     Playback climbSound;
     Playback slimeWalkSound;
     std::deque<Playback> obstacleSawSounds;
+    Wait silence;
     bool canPlaySound = false;
     bool isFirstTime = true;
 };
