@@ -2,6 +2,7 @@
 #include "content/flow/FlowContent.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/Services.h"
 #include "framework/TimeManager.h"
 #include "framework/input/InputManager.h"
 #include "framework/pool/ObjectPooler.h"
@@ -14,6 +15,7 @@ namespace {
 std::vector<Template<PoolableObject>> PooledTemplates() {
     std::vector<Template<PoolableObject>> items;
     // Sounds
+    items.push_back(SoundObjectTemplate());
 
     // Bullets and leaks
     items.push_back(WaterLeakTemplate());
@@ -34,6 +36,7 @@ void BuildManagersScene(Scene& scene) {
     scene.CreateObject("TimeManager").Add<TimeManager>();
 
     // Sound, feedback, facades and notifications
+    AddServices(scene);
 
     AddProgression(scene);
 
