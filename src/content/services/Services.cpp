@@ -1,7 +1,6 @@
 #include "content/services/Services.h"
 
 #include "content/sound/Sounds.h"
-#include "framework/text/Emoji.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -9,7 +8,6 @@
 #include "services/analytics/TarvoAnalytics.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/haptics/HapticManager.h"
-#include "services/notifications/NotificationManager.h"
 #include "services/offers/TarvoIap.h"
 #include "services/sound/MusicManager.h"
 #include "services/sound/SoundObject.h"
@@ -45,28 +43,6 @@ void AddSoundAndMusic(Scene& scene) {
     Audio::Get().Prepare(std::move(clips));
 }
 
-void AddNotifications(Scene& scene) {
-    auto reminder = [](const char* title, Emojis titleEmoji, const char* message, Emojis messageEmoji) {
-        return NotificationManager::NotificationData{.Title = title, .Message = message, .TitleEmojis = {titleEmoji}, .MessageEmojis = {messageEmoji}};
-    };
-    using enum Emojis;
-    NotificationManager& manager = scene.CreateObject("NotificationManager").Add<NotificationManager>();
-    manager.dailyNotifications = {
-        reminder("{0} Your alien misses you", Alien, "All those arms and nobody to hug. {0}", Octopus),
-        reminder("{0} The saucer is waiting", FlyingSaucer, "A few more capsules and you are off this planet! {0}", Rocket),
-        reminder("{0} Time to merge", Sparkles, "Two small arms make one mighty one. {0}", FlexedBiceps),
-        reminder("{0} The humans feel safe again", Eyes, "They are strolling about on YOUR road. {0}", PersonRunning),
-        reminder("{0} Money on the road", MoneyBag, "It will not pick itself up. Lend it a tentacle! {0}", Octopus),
-        reminder("{0} Stretch your legs", Leg, "One quick run? You have plenty of them to stretch. {0}", Alien),
-    };
-    manager.bonusRminderNotifications = {
-        reminder("{0} The red planet calls", RingedPlanet, "The special event is open. Win a new slot! {0}", WrappedGift),
-        reminder("{0} Astronauts have landed", Rocket, "Catch them all before they fly home. {0}", Astronaut),
-        reminder("{0} New quests are in", Trophy, "A chest is waiting at the end of the special event. {0}", Sparkles),
-    };
-    manager.SetIds();
-}
-
 }  // namespace
 
 void AddServices(Scene& scene) {
@@ -76,11 +52,11 @@ void AddServices(Scene& scene) {
     scene.CreateObject("TarvoAds").Add<TarvoAds>();
     scene.CreateObject("TarvoAnalytics").Add<TarvoAnalytics>();
     scene.CreateObject("TarvoIap").Add<TarvoIap>();
-    AddNotifications(scene);
 }
 
 Template<PoolableObject> SoundObjectTemplate() {
-    return Template<SoundObject>("SoundObject", [](GameObject& root) { root.Add<SoundObject>().source = root.Add<AudioSource>(); });
+    return Template<SoundObject>("SoundObject",
+                                 [](GameObject& root) { root.Add<SoundObject>().source = root.Add<AudioSource>(); });
 }
 
 }  // namespace content

@@ -9,6 +9,8 @@ namespace content {
 
 /// Sound, music, haptics, feedback, the three facades and the notifications.
 void AddServices(Scene& scene);
+/// The part of them that holds the reminders and their texts.
+void AddNotifications(Scene& scene);
 Template<PoolableObject> SoundObjectTemplate();
 
 }  // namespace content
