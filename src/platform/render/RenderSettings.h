@@ -13,7 +13,7 @@ public:
 
     /// Towards the sun: high, to the right, and behind a camera that looks along +z.
     Vec3 sunDirection{0.45f, 0.76f, -0.47f};
-    Color sunColor{0.56f, 0.49f, 0.36f};
+    Color sunColor{0.51f, 0.44f, 0.31f};
     /// The fill light on what faces up, and on what faces down.
     Color skyLight{0.57f, 0.62f, 0.72f};
     Color groundLight{0.50f, 0.45f, 0.52f};
