@@ -1,3 +1,5 @@
+#include "content/camera/Cameras.h"
+#include "content/environment/Environments.h"
 #include "content/flow/FlowContent.h"
 #include "content/merge/MergeArea.h"
 #include "content/parts/Parts.h"
@@ -24,7 +26,8 @@ void BuildGameScene(Scene& scene) {
     scene.CreateObject("SessionData").Add<SessionData>();
     AddTransformHolder(scene);
 
-    // Cameras, fog, environment and screen effects
+    AddCameras(scene);
+    AddEnvironments(scene);
 
     AddLevels(scene, LevelParts());
 
@@ -32,6 +35,7 @@ void BuildGameScene(Scene& scene) {
 
     // The alien
 
+    AimCamerasAtAlien(scene);
     AddMergeArea(scene);
 
     // The shooter's lesson

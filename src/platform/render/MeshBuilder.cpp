@@ -302,10 +302,10 @@ MeshPart MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth, flo
         size_t first = vertices.size(), count = points.size();
         int spans = -1;
         auto addSpan = [&](Vec2 point, Vec2 inset, Vec2 normal) {
-            if (bevel > 0) vertices.push_back({.position = Vec3(inset, half), .normal = vec::Forward, .uv = inset});
-            for (float z : {half - bevel, bevel - half})
-                vertices.push_back({.position = Vec3(point, z), .normal = Unit(Vec3(normal, 0)), .uv = point});
             if (bevel > 0) vertices.push_back({.position = Vec3(inset, -half), .normal = vec::Back, .uv = inset});
+            for (float z : {bevel - half, half - bevel})
+                vertices.push_back({.position = Vec3(point, z), .normal = Unit(Vec3(normal, 0)), .uv = point});
+            if (bevel > 0) vertices.push_back({.position = Vec3(inset, half), .normal = vec::Forward, .uv = inset});
             ++spans;
         };
         for (size_t i = 0; i <= count; ++i) {

@@ -28,7 +28,8 @@ private:
     void OnDisable() override;
 };
 
-/// On a camera's object: copies each picture of that camera through a material, whose shader gets it as "_MainTex".
+/// On a camera's object: while the screen shows that camera, copies each finished frame, screen layers and all, through a
+/// material, whose shader gets it as "_MainTex".
 class ImageEffect : public Component {
 public:
     /// Null when the pass would change nothing, which saves its cost.

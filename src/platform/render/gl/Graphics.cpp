@@ -85,6 +85,7 @@ const RenderTexture& GraphicsDevice::DrawFrame(AntiAliasing antiAliasing) {
     }
     resources.BindTarget(*frame);
     DrawScreenLayers();
+    if (main) ApplyEffects(*main);
     return *frame;
 }
 
@@ -161,11 +162,14 @@ void GraphicsDevice::DrawMainCamera(const Camera& camera, AntiAliasing antiAlias
     drawer.DrawRest();
     if (antiAliasing == AntiAliasing::Multisample) Copy(multisampled->framebuffer, target, *frame);
 
+    resources.BindTarget(*frame);
+    DrawVignettes();
+}
+
+void GraphicsDevice::ApplyEffects(const Camera& camera) {
     camera.Owner().ForEachComponent<ImageEffect>([&](const ImageEffect& effect) {
         if (const Material* material = effect.IsActiveAndEnabled() ? effect.PassMaterial() : nullptr) Filter(*material);
     });
-    resources.BindTarget(*frame);
-    DrawVignettes();
 }
 
 void GraphicsDevice::Filter(const Material& material) {

@@ -31,6 +31,7 @@ private:
     void Filter(const Material& material);
     void DrawVignettes();
     void DrawScreenLayers();
+    void ApplyEffects(const Camera& camera);
 
     // The window comes first, so that its context outlasts all the rest.
     GlWindow window;
