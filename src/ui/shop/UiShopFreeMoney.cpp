@@ -65,6 +65,7 @@ void UiShopFreeMoney::Activate(bool isActive) {
 void UiShopFreeMoney::ActivateSkipIt(bool isActive) {
     skipItButton->SetActive(isActive);
     freeMoneyButton->SetActive(!isActive);
+    priceText->inlineSprite = isActive ? skipItIcon : adIcon;
 }
 
 void UiShopFreeMoney::Purchase() {

@@ -6,6 +6,7 @@
 class CanvasGroup;
 class Text;
 class UiNotificationBadge;
+struct Sprite;
 
 /// Hands out money six times in twelve hours: once for nothing, then for a skip-it or an ad.
 class UiShopFreeMoney : public UiElement {
@@ -26,6 +27,9 @@ public:
     /// Exactly one of these two is active.
     Ref<GameObject> skipItButton;
     Ref<GameObject> freeMoneyButton;
+    /// The picture in the label, for each of them.
+    std::shared_ptr<Sprite> skipItIcon;
+    std::shared_ptr<Sprite> adIcon;
 
     /// The claims made in this window.
     static int FreeMoneyPurchaseAmount();
