@@ -3,6 +3,7 @@
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
+#include "content/shop/Shop.h"
 #include "framework/TimeManager.h"
 #include "framework/input/InputManager.h"
 #include "framework/pool/ObjectPooler.h"
@@ -41,6 +42,7 @@ void BuildManagersScene(Scene& scene) {
     AddProgression(scene);
 
     // Shop and offers
+    AddShopManager(scene);
 
     AddBonusLevelManager(scene);
 }

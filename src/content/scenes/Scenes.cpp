@@ -2,6 +2,7 @@
 
 #include "content/currency/Progression.h"
 #include "content/flow/Tuning.h"
+#include "content/shop/Shop.h"
 #include "game/flow/GameManager.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     // Read now, so that a bad asset stops the start and not a level.
     LoadTuning();
     LoadProgressionTuning();
+    CheckShopTuning();
 
     // The logo leads to the scene that is registered after it.
     Scenes::Register(LogoSceneName, BuildLogoScene);

@@ -26,6 +26,7 @@ public:
     bool OpenDevice();
     /// Mixes into `Recording` from now on, a frame's worth with every frame.
     bool OpenLoopback();
+    bool HasOutput() const { return output != nullptr; }
     /// The stereo mix since `OpenLoopback`.
     const AudioData& Recording() const { return recording; }
     /// Has these clips made in the background, in this order, if there is an output that will want them.

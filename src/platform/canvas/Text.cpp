@@ -30,7 +30,10 @@ struct Block {
 
 class Typesetter {
 public:
-    explicit Typesetter(const Text& style) : style(style), characters(ParseRichText(style.GetText(), style.fontSize)) {}
+    explicit Typesetter(const Text& style) : style(style), characters(ParseRichText(style.GetText(), style.fontSize)) {
+        for (RichCharacter& character : characters)
+            if (character.sprite && style.inlineSprite) character.sprite = style.inlineSprite;
+    }
 
     /// Without a width, lines break only where the text says so.
     Block Break(float width) const {
@@ -168,5 +171,5 @@ void Text::Draw(CanvasPainter& painter) {
 
 Text::Inputs Text::CurrentInputs() const {
     const Rect rect = LocalRect();
-    return {text, rect.min, rect.max, alignment, fontSize, characterSpacing, lineSpacing, wrap, shrinkToFit};
+    return {text, rect.min, rect.max, alignment, fontSize, characterSpacing, lineSpacing, wrap, shrinkToFit, inlineSprite};
 }

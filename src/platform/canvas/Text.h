@@ -40,6 +40,8 @@ public:
     float outlineWidth = 0;
     /// How far a copy of the outline hangs below the letters, in ems.
     float shadowDrop = 0;
+    /// If set, every picture tag in this label shows this one.
+    SpritePtr inlineSprite;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -64,6 +66,7 @@ private:
         Vec2 rectMin, rectMax, alignment;
         float fontSize = 0, characterSpacing = 0, lineSpacing = 0;
         bool wrap = false, shrinkToFit = false;
+        SpritePtr inlineSprite;
 
         bool operator==(const Inputs&) const = default;
     };

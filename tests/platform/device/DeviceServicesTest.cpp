@@ -1,0 +1,108 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/canvas/EventSystem.h"
+#include "platform/device/AdService.h"
+#include "platform/device/AnalyticsService.h"
+#include "platform/device/NotificationService.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class AdServiceTest : public EngineTest {
+protected:
+    AdServiceTest() {
+        ads.OnRewardGranted.Add(owner, [this] { events += "grant "; });
+        ads.OnRewardedFailed.Add(owner, [this] { events += "fail "; });
+        ads.OnRewardedClosed.Add(owner, [this] { events += "close "; });
+    }
+
+    /// The events of one request, when the player watches for so long.
+    std::string Watch(double seconds) {
+        ads.ShowRewarded("test");
+        EXPECT_EQ(events, "");
+        RunSeconds(seconds);
+        if (ads.Showing()) Tap(ads.CloseButtonPosition());
+        RunSeconds(2);
+        return std::exchange(events, "");
+    }
+
+    AdService& ads = AdService::Get();
+    std::string events;
+};
+
+TEST_F(AdServiceTest, OnlyAVideoWatchedToItsEndGrants) {
+    Time::SetScale(0);
+    EXPECT_EQ(Watch(AdService::RewardSeconds + 0.1), "grant close ");
+    EXPECT_EQ(Watch(1), "close ");
+    ads.SetBehaviour(AdBehaviour::None);
+    EXPECT_FALSE(ads.IsRewardedReady());
+    EXPECT_EQ(Watch(4), "fail ");
+}
+
+TEST_F(AdServiceTest, AFlakyNetworkFailsClosesEarlyAndGrantsLate) {
+    ads.SetBehaviour(AdBehaviour::Flaky);
+    std::set<std::string> outcomes;
+    for (int i = 0; i < 40; ++i) outcomes.insert(Watch(4));
+    EXPECT_EQ(outcomes, (std::set<std::string>{"grant close ", "close grant ", "close ", "fail "}));
+}
+
+TEST_F(AdServiceTest, AdsKeepTouchesFromWhatTheyCover) {
+    ads.ShowBanner();
+    RunFrames();
+    EXPECT_TRUE(EventSystem::Raycast({100, ads.BannerHeight() - 1}));
+    EXPECT_FALSE(EventSystem::Raycast({100, ads.BannerHeight() + 1}));
+    ads.ShowInterstitial("test");
+    RunFrames();
+    EXPECT_TRUE(EventSystem::Raycast({100, 500}));
+    Tap(ads.CloseButtonPosition());
+    ads.HideBanner();
+    EXPECT_FALSE(EventSystem::Raycast({100, 1}));
+    EXPECT_EQ(ads.BannerHeight(), 0);
+}
+
+class DeviceFilesTest : public EngineTest {
+protected:
+    DeviceFilesTest() { Restart(0h); }
+    ~DeviceFilesTest() override { app.reset(); }
+
+    void Restart(TimeSpan later) { NewApplication({.dataDir = folder.Path(), .now = *DefaultOptions().now + later}); }
+
+    TempDir folder;
+};
+
+TEST_F(DeviceFilesTest, AnalyticsAreLinesOfJsonInAFileThatIsRotated) {
+    const std::string name = "\"\n\xff" + std::string(20'000, 'x');
+    for (int i = 0; i < 100; ++i) AnalyticsService::Get().Checkpoint(name);
+
+    for (const char* fileName : {"analytics.jsonl", "analytics.1.jsonl"}) {
+        EXPECT_LT(std::filesystem::file_size(folder.Path() / fileName), AnalyticsService::MaxFileBytes + 2 * name.size());
+        std::ifstream file(folder.Path() / fileName);
+        for (std::string line; std::getline(file, line);) EXPECT_EQ(nlohmann::json::parse(line)["event"], "checkpoint");
+    }
+}
+
+TEST_F(DeviceFilesTest, NotificationsOutliveTheGameAndTheLatestDueOneIsReceived) {
+    NotificationService::Get().RegisterChannel({"news"});
+    for (int hour : {1, 2, 9}) NotificationService::Get().Schedule({.id = hour, .channelId = "news", .fireTime = WallClock::UtcNow() + hour * 1h});
+    NotificationService::Get().Flush();
+
+    Restart(3h);
+    NotificationService& service = NotificationService::Get();
+    std::vector<int> received;
+    service.OnReceived.Add(owner, [&](const LocalNotification& notification) { received.push_back(notification.id); });
+    service.RegisterChannel({"news"});
+    RunFrames(2);
+    EXPECT_EQ(received, std::vector{2});
+    EXPECT_EQ(service.Scheduled().size(), 1u);
+    service.CancelAll();
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "notifications.json")).size(), 0u);
+
+    std::ofstream(folder.Path() / "notifications.json") << R"([{"id": "broken"}])";
+    Restart(0h);
+    EXPECT_TRUE(NotificationService::Get().Scheduled().empty());
+}
+
+}  // namespace
