@@ -1,7 +1,6 @@
-#include "content/sound/Sounds.h"
-
 #include <gtest/gtest.h>
 
+#include "content/sound/Sounds.h"
 #include "platform/audio/AudioClip.h"
 #include "services/sound/MusicManager.h"
 
@@ -36,8 +35,10 @@ TEST(SoundsTest, EveryEffectIsAudibleShortAndSoftEdged) {
             EXPECT_LT(clip->Length(), 1.5);
             EXPECT_LT(data.Peak(), 0.6f);
             EXPECT_GT(Loudness(data.samples), 0.015f);
-            if (type == Sounds::WallClimb || type == Sounds::SlimeWalk || type == Sounds::ObstacleSaw) ExpectSeamless(data);
-            else EXPECT_LT(std::abs(data.samples.front()) + std::abs(data.samples.back()), 1e-3f);
+            if (type == Sounds::WallClimb || type == Sounds::SlimeWalk || type == Sounds::ObstacleSaw)
+                ExpectSeamless(data);
+            else
+                EXPECT_LT(std::abs(data.samples.front()) + std::abs(data.samples.back()), 1e-3f);
         }
     }
 }
@@ -48,7 +49,7 @@ TEST(SoundsTest, TheMusicLoopsWithoutAClickOrAGapAndLeavesRoomForEffects) {
         SCOPED_TRACE(clip->Name());
         const AudioData& data = clip->Data();
         ExpectSeamless(data);
-        EXPECT_LT(data.Peak(), 0.4f);
+        EXPECT_LT(data.Peak(), 0.5f);
         constexpr size_t Window = AudioData::SampleRate;
         for (size_t start = 0; start + Window <= data.samples.size(); start += Window)
             ASSERT_GT(Loudness(std::span(data.samples).subspan(start, Window)), 0.015f);

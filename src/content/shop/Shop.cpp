@@ -4,7 +4,6 @@
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
 #include "player/LimbTypes.h"
-#include "ui/shop/UiNotificationBadge.h"
 
 namespace content {
 namespace {
@@ -13,8 +12,10 @@ constexpr int OffersOfAKind = 6;
 constexpr size_t MaxBundleLimbs = 3;
 
 ShopCatalogue::Bundle ReadBundle(const DataValue& data, PurchaseType type) {
-    ShopManager::ShopData contents{.PurchaseType = type, .MoneyAmount = data["money"].Float(0), .SkipItAmount = data["skipIts"].Float(0)};
-    for (const DataValue& level : data["limbs"].Items()) contents.AlienLimbs.push_back(LimbTypes(level.Int(1, int(LimbTypes::Type9))));
+    ShopManager::ShopData contents{
+        .PurchaseType = type, .MoneyAmount = data["money"].Float(0), .SkipItAmount = data["skipIts"].Float(0)};
+    for (const DataValue& level : data["limbs"].Items())
+        contents.AlienLimbs.push_back(LimbTypes(level.Int(1, int(LimbTypes::Type9))));
     if (contents.AlienLimbs.size() > MaxBundleLimbs) data["limbs"].Fail("a bundle's card has room for three limbs");
     return {data["title"].Text(), contents};
 }

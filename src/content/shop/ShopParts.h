@@ -3,8 +3,8 @@
 #include "content/ui/InterfaceLayers.h"
 #include "content/ui/Kit.h"
 #include "progression/shop/ShopManager.h"
+#include "ui/shop/UiNotificationBadge.h"
 
-class UiNotificationBadge;
 class UiShopPanelManager;
 
 // What the builders of the shop share.

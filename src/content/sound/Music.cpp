@@ -8,7 +8,7 @@ namespace {
 using namespace instrument;
 
 /// Leaves room for the effects above it.
-constexpr float MusicPeak = 0.34f;
+constexpr float MusicPeak = 0.42f;
 
 // clang-format off
 

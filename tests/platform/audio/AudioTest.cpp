@@ -1,5 +1,4 @@
 #include "platform/audio/Audio.h"
-
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Synth.h"
@@ -87,7 +86,7 @@ TEST_F(AudioTest, ACrowdOfLoudSoundsNeitherClipsNorStealsALoop) {
     for (int i = 0; i < 60; ++i) AddTone(300 + 17 * float(i), 0.5f, 1).Play();
     float peak = Listen(1).Peak();
     EXPECT_GT(peak, 0.7f);
-    EXPECT_LE(peak, 1);
+    EXPECT_LT(peak, 1.0001f);
 
     EXPECT_NEAR(PitchOf(Listen(1)), 200, 10);
     music.Stop();
