@@ -12,6 +12,8 @@ namespace content::parts {
 namespace {
 
 constexpr Color Hatchery = Color::Hex(0x35C759);
+/// Arms of every colour must stand out against it.
+constexpr float PalePane = 0.75f;
 constexpr int ShownArms = 6;
 
 std::string ArmPicture(int level) { return fmt::format("gates/arm{}", level); }
@@ -22,7 +24,9 @@ std::vector<SpritePtr> ArmSprites() {
     return sprites;
 }
 
-GameObject& AddFace(GameObject& parent, float z) { return Canvas::AddWorld(parent.CreateChild("Face", {0, 0, z}), {400, 400}).Owner(); }
+GameObject& AddFace(GameObject& parent, float z) {
+    return Canvas::AddWorld(parent.CreateChild("Face", {0, 0, z}), {400, 400}).Owner();
+}
 
 /// A bar between the level that has been reached and the next.
 struct LevelBar {
@@ -106,7 +110,7 @@ void AddIncubator(Gate& gate) {
 }  // namespace
 
 void BuildArmGate(GameObject& root) {
-    Gate& gate = AddGate(root, {"Arm", Hatchery, 4.1f});
+    Gate& gate = AddGate(root, {"Arm", Hatchery, PalePane, 4.1f});
     gate.gateType = GateTypes::Arm;
     gate.isArmGate = true;
     gate.armSprites = ArmSprites();
@@ -120,7 +124,7 @@ void BuildArmGate(GameObject& root) {
 }
 
 void BuildAddArmGate(GameObject& root) {
-    Gate& gate = AddGate(root, {"AddArm", Hatchery});
+    Gate& gate = AddGate(root, {"AddArm", Hatchery, PalePane});
     gate.gateType = GateTypes::AddArm;
     gate.isAddArmGate = true;
 
@@ -131,7 +135,7 @@ void BuildAddArmGate(GameObject& root) {
 
 void BuildTransformationGate(GameObject& root) {
     constexpr int LowestLevel = 5, MiddleLevel = 7;
-    Gate& gate = AddGate(root, {"Transformation", palette::Offer, RoadWidth});
+    Gate& gate = AddGate(root, {"Transformation", palette::Offer, PalePane, RoadWidth});
     gate.gateType = GateTypes::Transformation;
 
     GameObject& face = AddFace(*gate.gateMainPart, GateFaceZ);

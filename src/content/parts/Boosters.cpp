@@ -17,11 +17,12 @@ constexpr float ArrowsOnPad = 4;
 
 std::shared_ptr<Material> PadMaterial(Color color) {
     const auto material = Material::Unlit(color);
-    material->SetTexture(BoosterMaterialHandler::detailTexName, Texture::Generate(64, 64, [](Vec2 uv) {
-        const float side = std::abs(uv.x - 0.5f);
-        const float fromArrow = std::abs(Repeat(uv.y + side * 0.9f, 1) - 0.5f);
-        return Color::White.WithAlpha(0.85f * InverseLerp(0.19f, 0.16f, fromArrow) * InverseLerp(0.4f, 0.38f, side));
-    }));
+    material->SetTexture(
+        BoosterMaterialHandler::detailTexName, Texture::Generate(64, 64, [](Vec2 uv) {
+            const float side = std::abs(uv.x - 0.5f);
+            const float fromArrow = std::abs(Repeat(uv.y + side * 0.9f, 1) - 0.5f);
+            return Color::White.WithAlpha(0.85f * InverseLerp(0.19f, 0.16f, fromArrow) * InverseLerp(0.4f, 0.38f, side));
+        }));
     material->SetTextureScale(BoosterMaterialHandler::detailTexName, {1, ArrowsOnPad});
     return material;
 }
@@ -36,7 +37,7 @@ void BuildGoo(MeshBuilder& m) {
     for (int i = 0; i < Puddles; ++i) {
         const Vec3 place{i % 2 ? 0.55f : -0.55f, 0, (float(i) / (Puddles - 1) - 0.5f) * (PadSize.y - 1)};
         const float radius = random.Range(0.95f, 1.25f);
-        m.Dome(radius, 12).Scale(1, 0.22f, 1.1f).Move(place).Gradient(Goo.Shaded(0.75f), Goo);
+        m.Dome(radius, 18).Scale(1, 0.22f, 1.1f).Move(place).Gradient(Goo.Shaded(0.75f), Goo);
         const Vec2 aside = random.InsideUnitCircle() * 0.6f;
         m.Dome(random.Range(0.15f, 0.3f), 8).Move(place + Vec3(aside.x, 0.17f, aside.y)).Paint(palette::Slime).Glow(0.3f);
     }

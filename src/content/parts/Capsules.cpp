@@ -45,8 +45,11 @@ void BuildCoins(MeshBuilder& m) {
 /// White, for the renderer's tint to colour.
 void BuildCasing(MeshBuilder& m) {
     constexpr float Rim = TubeRadius + 0.13f;
-    m.Lathe({{Rim + 0.1f, 0}, {Rim + 0.1f, 0.2f}, {Rim, TubeFoot - 0.08f}, {TubeRadius, TubeFoot}, {0, TubeFoot}}, Sides).Gloss(0.6f);
-    m.Lathe({{TubeRadius, TubeTop}, {Rim, TubeTop + 0.05f}, {Rim, TubeTop + 0.22f}, {TubeRadius - 0.1f, LidTop}, {0, LidTop}}, Sides).Gloss(0.6f);
+    m.Lathe({{Rim + 0.1f, 0}, {Rim + 0.1f, 0.2f}, {Rim, TubeFoot - 0.08f}, {TubeRadius, TubeFoot}, {0, TubeFoot}}, Sides)
+        .Gloss(0.6f);
+    m.Lathe({{TubeRadius, TubeTop}, {Rim, TubeTop + 0.05f}, {Rim, TubeTop + 0.22f}, {TubeRadius - 0.1f, LidTop}, {0, LidTop}},
+            Sides)
+        .Gloss(0.6f);
 }
 
 /// The edges between random cells. Their alpha falls with the distance from the front of the tube, so a falling cut-off
@@ -114,7 +117,9 @@ void DressCapsule(GlassCapsule& capsule, std::string tag, Color trim, float trig
     capsule.visualRoot = visual;
     capsule.healthText = kit::WorldLabel(visual, "", {0, 0.62f, -1.25f}, 1.15f, 2.6f);
 
-    const auto tube = CachedMesh("CapsuleTube", [](MeshBuilder& m) { m.Lathe({{TubeRadius, TubeFoot}, {TubeRadius, TubeTop}}, Sides); });
+    const auto tube = CachedMesh("CapsuleTube", [](MeshBuilder& m) {
+        m.Lathe({{TubeRadius, TubeFoot}, {TubeRadius, TubeTop}}, Sides).Rotate(0, -90, 0);
+    });
     const auto glass = Assets::Cached<Material>("CapsuleGlass", [] { return Material::Glass(Water.WithAlpha(0.3f)); });
     capsule.tubeRenderer = AddMesh(visual.CreateChild("Tube"), tube, glass);
     capsule.crackEffect = AddCracks(root, *capsule.tubeRenderer);

@@ -23,12 +23,17 @@ void BuildFrame(MeshBuilder& m, float width) {
     m.Box({width, HeaderHeight, 0.55f}, 0.18f, 2).Move(0, GateHeaderY, 0).Gloss(0.6f).Glow(0.25f).SubMesh(Painted);
     m.Box({0.46f, 0.35f, 0.8f}, 0.1f).Move(postX, 0.17f, 0).MirrorX().Paint(Chalk).SubMesh(Trim);
     m.Cylinder(PostRadius + 0.05f, 0.2f, 10).Move(postX, paneTop - 0.08f, 0).MirrorX().Paint(Chalk).SubMesh(Trim);
-    m.Quad({2 * postX, paneTop}).Move(0, paneTop / 2, 0).Gradient(Color::White.WithAlpha(0.85f), Color::White.WithAlpha(0.4f)).SubMesh(Pane);
+    m.Quad({2 * postX, paneTop})
+        .Move(0, paneTop / 2, 0)
+        .Gradient(Color::White.WithAlpha(0.85f), Color::White.WithAlpha(0.4f))
+        .SubMesh(Pane);
 }
 
-MaterialList FrameMaterials(const std::string& name, Color color) {
-    return *Assets::Cached<MaterialList>("Gate" + name, [&] {
-        return MaterialList{Material::Lit(color), Material::Standard(), Material::Unlit(Lerp(color, Color::White, 0.15f), Blend::Alpha)};
+MaterialList FrameMaterials(const GateLook& look) {
+    return *Assets::Cached<MaterialList>("Gate" + look.name, [&] {
+        const auto pane = Material::Unlit(Lerp(look.color, Color::White, look.paleness), Blend::Alpha);
+        pane->sortingOrder = -1;  // under the pictures in front of it
+        return MaterialList{Material::Lit(look.color), Material::Standard(), pane};
     });
 }
 
@@ -70,19 +75,22 @@ GateSlimeArmor& AddBlobs(GameObject& gate) {
     struct Blob {
         float x, y, size;
     };
-    constexpr Blob Blobs[] = {{0, 0.55f, 0.95f},    {-1.25f, 0.45f, 0.8f}, {1.25f, 0.45f, 0.8f},  {-1.85f, 1.2f, 0.5f},
+    constexpr Blob Blobs[] = {{0, 0.55f, 0.95f},     {-1.25f, 0.45f, 0.8f}, {1.25f, 0.45f, 0.8f}, {-1.85f, 1.2f, 0.5f},
                               {1.85f, 1.25f, 0.52f}, {-1.95f, 1.9f, 0.36f}, {1.95f, 1.95f, 0.34f}};
     GateSlimeArmor& armor = AddArmor<GateSlimeArmor>(gate, "Slime");
-    for (const Blob& blob : Blobs) armor.slimeRoots.push_back(AddModel(armor.Owner(), "GateBlob", BuildBlob, {blob.x, blob.y, 0}).SetLocalScale(blob.size));
+    for (const Blob& blob : Blobs)
+        armor.slimeRoots.push_back(AddModel(armor.Owner(), "GateBlob", BuildBlob, {blob.x, blob.y, 0}).SetLocalScale(blob.size));
     return armor;
 }
 
 /// What each unit of damage adds, beside an arrow that points up.
 Text& AddIncreaseTag(GameObject& frame) {
     constexpr float Y = 0.55f;
-    AddModel(frame, "GateArrow", [](MeshBuilder& m) {
-        for (float y : {-0.12f, 0.1f}) m.Extrude(Chevron(0.5f, 0.14f), 0.06f).Move(0, y, 0).Paint(Chalk).Glow(0.7f);
-    }, {-0.3f, Y, -0.1f});
+    AddModel(frame, "GateArrow",
+             [](MeshBuilder& m) {
+                 for (float y : {-0.12f, 0.1f}) m.Extrude(Chevron(0.5f, 0.14f), 0.06f).Move(0, y, 0).Paint(Chalk).Glow(0.7f);
+             },
+             {-0.3f, Y, -0.1f});
     Text& label = kit::WorldLabel(frame, "", {0.1f, Y, -0.1f}, 0.65f);
     label.alignment = anchor::Left;
     return label;
@@ -102,9 +110,10 @@ Gate& AddGate(GameObject& root, const GateLook& look) {
     AddShadow(*gate.visualRoot, {look.width + 0.6f, 1.6f}, 0.8f).strength = 0.25f;
 
     GateMaterialHandler& materials = root.Add<GateMaterialHandler>();
-    materials.positiveMaterials = FrameMaterials(look.name, look.color);
-    materials.negativeMaterials = FrameMaterials("Negative", Danger);
-    materials.meshRenderer = AddMesh(*gate.scaleAnimationRoot, CachedMesh("Gate" + look.name, [&](MeshBuilder& m) { BuildFrame(m, look.width); }));
+    materials.positiveMaterials = FrameMaterials(look);
+    materials.negativeMaterials = FrameMaterials({"Negative", Danger});
+    materials.meshRenderer =
+        AddMesh(*gate.scaleAnimationRoot, CachedMesh("Gate" + look.name, [&](MeshBuilder& m) { BuildFrame(m, look.width); }));
     materials.meshRenderer->SetSharedMaterials(materials.positiveMaterials);
     materials.particle = gate.collectParticles;
     gate.materialHandler = materials;
@@ -115,7 +124,7 @@ void BuildStatGate(GameObject& root) {
     Gate& gate = AddGate(root, {"Stat", palette::Ad});
     GameObject& frame = *gate.scaleAnimationRoot;
     gate.slideSpeed = PartTuning::Get().gateSlideSpeed;
-    gate.titleText = kit::WorldLabel(frame, "", {0, GateHeaderY, GateFaceZ}, 0.85f, 4);
+    gate.titleText = kit::WorldLabel(frame, "", {0, GateHeaderY + 0.08f, GateFaceZ}, 0.74f, 4);
     gate.valueText = kit::WorldLabel(frame, "", {0, 2, -0.1f}, 1.8f, 3.6f);
     gate.shootIncreaseText = AddIncreaseTag(frame);
     gate.gateNormalArmor = AddPlanks(root);

@@ -32,22 +32,27 @@ Rigidbody& AddBody(GameObject& root, std::string tag);
 /// A trigger on a child of its own, standing on `foot`. Landing places are only cleared of things built like this.
 BoxCollider& AddTrigger(GameObject& parent, Vec3 size, Vec3 foot = {}, Layer layer = {});
 /// A child that shows a cached mesh.
-GameObject& AddModel(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build, Vec3 position = {});
+GameObject& AddModel(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build,
+                     Vec3 position = {});
 /// A model with a body and a solid box round it, which can break loose and fall.
-Rigidbody& AddLoosePiece(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build, Vec3 position);
+Rigidbody& AddLoosePiece(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build,
+                         Vec3 position);
 /// A rounded board with slanting stripes on its front and top, centred on the origin.
 MeshPart StripedBoard(MeshBuilder& m, Vec3 size, Color ground, Color stripe);
 /// An arrowhead in the x-y plane that points up.
 std::vector<Vec2> Chevron(float width, float thickness);
 
-/// The frame, trigger and burst of a gate, without its labels. Returns the object that they belong on.
+/// How a kind of gate differs from the others.
 struct GateLook {
     std::string name;
     Color color;
+    /// How much whiter the pane is than the frame.
+    float paleness = 0.15f;
     float width = 4.5f;
 };
 inline constexpr float GateHeaderY = 3.45f;
 inline constexpr float GateFaceZ = -0.32f;
+/// The frame, trigger and burst of a gate, without its labels.
 Gate& AddGate(GameObject& root, const GateLook& look);
 
 void BuildStatGate(GameObject& root);
