@@ -7,10 +7,12 @@
 #include "framework/MonoSingleton.h"
 #include "framework/TarvoStateMachine.h"
 #include "platform/core/Color.h"
+#include "platform/tween/Tween.h"
 #include "player/PlayerSensor.h"
 
 class BodyController;
 class Booster;
+class GroundShadow;
 class LimbManager;
 class Obstacle;
 class PlayerHealthBar;
@@ -36,6 +38,7 @@ public:
     Ref<Collider> playerCollider;
     Ref<PlayerHealthBar> healthBar;
     Ref<PlayerSensor> playerSensor;
+    Ref<GroundShadow> shadow;
     /// Its local x is the sideways position; its world position is where the alien really is.
     Ref<GameObject> sideMovementRoot;
     /// Carries the steering yaw and the finish spin.
@@ -93,6 +96,8 @@ public:
     void DrawGizmos(Gizmos& gizmos) override;
 
 private:
+    static constexpr float ShakeStrength = 5;
+
     void Start() override { InitializeStates(); }
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -118,7 +123,8 @@ private:
     Routine BeamUpRoutine();
     Routine ClimbStartRoutine();
     Routine AscendRoutine(Ref<UfoPortal> ufo);
-    Routine TweenSpeedMultiplier(float to, float duration);
+    /// Shrinks the alien and lifts it to a height; nothing steers or touches it from then on.
+    Tween LiftOff(float height);
     void FeedRangeIndicator();
     void CountQuestTime();
 
@@ -131,7 +137,8 @@ private:
     void MoveForward();
     void MoveSideways();
     void MoveToCenter(float centerX);
-    void SteerTo(float newTarget, float followSeconds);
+    void SteerTo(float newTarget, float seconds);
+    float WithinLimits(float x) const { return Clamp(x, leftLimit, rightLimit); }
     void HandleRotation(float xDiff);
     void SetLimits(float leftEdge, float rightEdge);
     void UseRoadLimits();
@@ -139,12 +146,14 @@ private:
     void AddBooster(Ref<Booster> booster);
     void LeaveBooster(Ref<Booster> booster);
     void RecomputeSpeedMultiplier();
+    Tween TweenSpeedMultiplier(float from, float to, float duration);
 
     TarvoStateMachine<States> tarvoStateMachine;
     States currentState = States::Intro;
     Ref<RoadPartHandler> currentRoadPart;
     Ref<TextInfo> slimeTextInfo;
     std::vector<Ref<Booster>> currentActiveBoosters;
+    Tween speedTween;
     PlayerSensor::Data sensorData;
     const Surface* currentSurface = nullptr;
     float leftLimit = 0;

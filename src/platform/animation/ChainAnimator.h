@@ -40,6 +40,12 @@ public:
     /// In world units.
     float coilRadius = 0.35f;
 
+    /// Hands the chain over to the solver with a partial blend, or takes it back.
+    void FollowIk(bool follow) {
+        useIk = partialBlend = follow;
+        ikBlend = follow ? 1 : 0;
+    }
+
     /// For the chain system: one frame.
     void Animate();
 

@@ -10,8 +10,9 @@ class AlienEyes : public Component {
 public:
     /// Each looks along its own z axis.
     std::vector<Ref<GameObject>> eyeballs;
-    /// Squashed flat for a blink.
-    std::vector<Ref<GameObject>> sockets;
+    /// Each turns down over its eyeball by `lidTravel` degrees for a blink.
+    std::vector<Ref<GameObject>> lids;
+    float lidTravel = 130;
     /// The object whose motion the eyes anticipate.
     Ref<GameObject> body;
 
@@ -25,7 +26,7 @@ private:
     /// Its own numbers, so that a blink never changes the course of the game.
     RandomGenerator random;
     Vec3 lastPosition;
-    Quat gaze = NoRotation;
+    Vec3 gaze = vec::Up;
     float untilBlink = 1;
     float untilGlance = 2;
 };

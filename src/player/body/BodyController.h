@@ -9,6 +9,9 @@ class BodyModel;
 /// The alien's central body. It stretches with the limb places in use, bobs on the run and swells at every catch.
 class BodyController : public Component {
 public:
+    /// The body's depth scale on the run.
+    static constexpr float RunScale = 2.5f;
+
     // One entry for each stretch level.
     std::vector<float> scaleValues;
     std::vector<float> colliderScaleValues;

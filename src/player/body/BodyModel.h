@@ -10,6 +10,9 @@ class MeshRenderer;
 /// One look of the alien's body: a middle that stretches, and a head that rides on its end.
 class BodyModel : public Component {
 public:
+    /// The length of the middle at a depth scale of 1.
+    static constexpr float LengthPerScale = 0.5f;
+
     std::vector<Ref<MeshRenderer>> renderers;
     Ref<GameObject> visual;
     Ref<GameObject> midModel;
@@ -33,6 +36,8 @@ namespace body {
 void ShowOnly(const std::vector<Ref<BodyModel>>& models, int index);
 /// A short swell and back.
 void Pulse(GameObject& body, float delay);
+/// Moves a piece from its place in the merge area to the local pose of its anchor.
+void TakeRunPose(GameObject& piece, const GameObject& anchor, bool isInstant);
 /// How far a running body bobs: one of two depths, by chance.
 float PickBobDepth();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/wait/Wait.h"
 #include "player/limbs/ArmHitData.h"
 #include "player/limbs/LimbBase.h"
 #include "player/limbs/ReachingArm.h"
@@ -38,14 +39,16 @@ private:
     GameObject& RestPoint() const override { return *sensor; }
     GameObject& Tip() const override { return *target; }
     Ref<GameObject> EggPoint() const override;
+    ChainAnimator& Chain() const override;
     void OnReachStart() override { PlayAttackAnimation(); }
     void OnBlow(Blow blow) override;
-    void OnGrip(Ref<Human> human) override;
+    void OnPullStart(Ref<Human> human) override;
     void OnRest() override;
 
     bool SeesTarget() const;
     Routine ClimbRoutine();
 
+    Wait attackDelay;
     float currentHealth = 0;
     float maxHealth = 0;
     bool updateLength = false;

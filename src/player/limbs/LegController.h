@@ -14,4 +14,6 @@ public:
     void UpdateLegVisual(LimbData data) override;
     void StartRun(bool isInstant) override;
     void SetClimbing(bool isClimbing);
+    void OnPortalStart() override;
+    void OnPortalEnd() override;
 };

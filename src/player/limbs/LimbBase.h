@@ -30,8 +30,8 @@ public:
 
     void OnLevelUp();
     void OnCreation(bool useColorEffect);
-    void OnPortalStart();
-    void OnPortalEnd();
+    virtual void OnPortalStart();
+    virtual void OnPortalEnd();
 
 protected:
     LimbData limbTypeData;

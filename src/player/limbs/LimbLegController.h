@@ -21,6 +21,8 @@ public:
     Ref<LimbVisualController> limbVisualController;
     Ref<FabrikSolver> ikSolver;
     Ref<ParticleSystem> slimeParticle;
+    /// When given, its local height is that of the ground, for a body that can be lifted onto a deck.
+    Ref<GameObject> liftRoot;
 
     bool IsShrinking() const;
     bool CanMoveStart() const;
@@ -40,6 +42,7 @@ private:
     void Update() override;
 
     Vec3 RandomOffset() const;
+    float GroundHeight() const { return liftRoot ? liftRoot->LocalPosition().y : 0; }
     void PlantFoot();
     Routine StartMoveRoutine();
     Routine MoveLegRoutine();
@@ -49,5 +52,6 @@ private:
     bool isRight = false;
     bool updateLength = false;
     bool climbing = false;
+    bool isFlying = false;
     RoutineHandle moveLegRoutine;
 };

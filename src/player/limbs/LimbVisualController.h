@@ -77,6 +77,7 @@ private:
     void Awake() override;
     void Update() override;
 
+    void RefreshDrivers();
     void CopySolverPoses();
     void CaptureStartPose();
     void FinishUnShrink();

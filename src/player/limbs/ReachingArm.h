@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 
+class ChainAnimator;
 class Human;
 
 /// What the alien's and the mini alien's arms have in common: the reach, the blow, the pull of a beaten human and the
@@ -39,16 +40,19 @@ protected:
     /// Gives up the reach under way, if any, and goes back. A human in its grip counts as caught.
     void Recall();
     void PlayHitEffect(bool isWall) const;
+    /// Hangs the tip in the world, or back on the body.
+    void DetachTip();
+    void AttachTip();
 
     virtual GameObject& RestPoint() const = 0;
     virtual GameObject& Tip() const { return *armReachRoot; }
     virtual Ref<GameObject> EggPoint() const = 0;
+    virtual ChainAnimator& Chain() const = 0;
     virtual float Radius() const { return SweepRadius; }
     virtual bool WantsHuman(const Human& human) const;
     virtual void OnReachStart() = 0;
     virtual void OnBlow(Blow blow) = 0;
-    /// Raised with the human when a pull starts, and with none when it ends.
-    virtual void OnGrip(Ref<Human> human) = 0;
+    virtual void OnPullStart(Ref<Human> /*human*/) {}
     virtual void OnRest() = 0;
 
     /// What the arm can hit, and what stops its reach.
