@@ -1,5 +1,6 @@
 #include "content/alien/TentacleMesh.h"
 
+#include "content/Palette.h"
 #include "content/alien/Limbs.h"
 #include "platform/render/MeshBuilder.h"
 #include "player/limbs/LimbVisualController.h"
@@ -9,8 +10,8 @@ namespace {
 
 constexpr float TentacleLength = LimbVisualController::ArmLength;
 constexpr int TipBone = TentacleBones - 1;
-constexpr Color Ivory = Color::Hex(0xFFF7E8);
-constexpr Color Cyan = Color::Hex(0x3DF5FF);
+constexpr Color Ivory = palette::Card;
+constexpr Color Cyan = palette::LimbGlow;
 
 enum class Tip { Bulb, Paddle, Arrow, Claws, Mace };
 
@@ -27,15 +28,15 @@ struct TentacleStyle {
 };
 
 constexpr std::array<TentacleStyle, MaxLimbLevel> Styles = {{
-    {.skin = Color::Hex(0x7BD84A), .trim = Color::Hex(0xC6F57A)},
-    {.skin = Color::Hex(0x2FD0B5), .trim = Color::Hex(0xA8FFE6), .tip = Tip::Paddle, .rings = 1},
-    {.skin = Color::Hex(0x38A1F3), .trim = Color::Hex(0xC4ECFF), .tip = Tip::Arrow, .rings = 3},
-    {.skin = Color::Hex(0x7A5CF5), .trim = Color::Hex(0xE4DBFF), .tip = Tip::Claws, .claws = 2, .rings = 2, .spikeLength = 0.14f},
-    {.skin = Color::Hex(0xE255D9), .trim = Ivory, .tip = Tip::Claws, .claws = 3, .rings = 2, .spikeLength = 0.2f},
-    {.skin = Color::Hex(0xFF5A5F), .trim = Ivory, .tip = Tip::Mace, .rings = 3, .spikeLength = 0.24f},
-    {.skin = Color::Hex(0xFF9F1C), .trim = Color::Hex(0x7A2E1C), .tip = Tip::Claws, .claws = 3, .rings = 3, .spikeLength = 0.3f},
-    {.skin = Color::Hex(0xFFD93D), .trim = Color::Hex(0xFF6A2B), .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.33f, .glows = true},
-    {.skin = Color::Hex(0x23203A), .trim = Cyan, .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.38f, .glows = true},
+    {.skin = palette::Limb(1), .trim = Color::Hex(0xC6F57A)},
+    {.skin = palette::Limb(2), .trim = Color::Hex(0xA8FFE6), .tip = Tip::Paddle, .rings = 1},
+    {.skin = palette::Limb(3), .trim = Color::Hex(0xC4ECFF), .tip = Tip::Arrow, .rings = 3},
+    {.skin = palette::Limb(4), .trim = Color::Hex(0xE4DBFF), .tip = Tip::Claws, .claws = 2, .rings = 2, .spikeLength = 0.14f},
+    {.skin = palette::Limb(5), .trim = Ivory, .tip = Tip::Claws, .claws = 3, .rings = 2, .spikeLength = 0.2f},
+    {.skin = palette::Limb(6), .trim = Ivory, .tip = Tip::Mace, .rings = 3, .spikeLength = 0.24f},
+    {.skin = palette::Limb(7), .trim = Color::Hex(0x7A2E1C), .tip = Tip::Claws, .claws = 3, .rings = 3, .spikeLength = 0.3f},
+    {.skin = palette::Limb(8), .trim = Color::Hex(0xFF6A2B), .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.33f, .glows = true},
+    {.skin = palette::Limb(9), .trim = Cyan, .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.38f, .glows = true},
 }};
 
 /// Builds one tentacle. Everything but the skin is fixed to a single bone, so it keeps its shape when the limb stretches.

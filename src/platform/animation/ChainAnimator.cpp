@@ -1,6 +1,7 @@
 #include "platform/animation/ChainAnimator.h"
 
 #include "platform/animation/ChainSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -50,6 +51,12 @@ void ChainAnimator::OnEnable() {
 }
 
 void ChainAnimator::OnDisable() { ChainSystem::Get().animators.Remove(*this); }
+
+void ChainAnimator::WaveAtRandom() {
+    waveOffset = Random::Range(1.f, 70.f);
+    wavingSpeed = Random::Range(2.f, 5.f);
+    wavingRange = Random::Range(4.f, 6.f);
+}
 
 void ChainAnimator::Animate() {
     const GameObject& space = *bones[0]->Parent();

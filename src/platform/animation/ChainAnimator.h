@@ -46,6 +46,9 @@ public:
         ikBlend = follow ? 1 : 0;
     }
 
+    /// Draws an offset, a speed and a range of its own, so that neighbouring chains do not wave in step.
+    void WaveAtRandom();
+
     /// For the chain system: one frame.
     void Animate();
 

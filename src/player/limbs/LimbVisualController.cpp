@@ -66,9 +66,7 @@ void LimbVisualController::StartRun() {
     if (limbType == LimbType::Arm) {
         tween::LocalRotate(tailAnimator->Owner(), Euler(15, 0, 0), RaiseSeconds);
         ikFabricLeg->RescaleChain(ArmLength);
-        tailAnimator->waveOffset = Random::Range(1.f, 70.f);
-        tailAnimator->wavingSpeed = Random::Range(2.f, 5.f);
-        tailAnimator->wavingRange = Random::Range(4.f, 6.f);
+        tailAnimator->WaveAtRandom();
     } else {
         limbLegController->StartMove();
         tailAnimator->pinTip = true;
