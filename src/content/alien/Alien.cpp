@@ -180,8 +180,8 @@ void AddHealthBar(Player& player) {
     bar.cg = root.Add<CanvasGroup>();
     bar.cg->alpha = 0;
     bar.cg->blocksRaycasts = false;
-    bar.healthBar = kit::Meter(root, {.size = Size}, palette::Warning);
-    bar.healthText = kit::Label(root, "", {.size = Size}, 46);
+    bar.healthBar = kit::Meter(root, kit::Fill(), palette::Warning);
+    bar.healthText = kit::Label(root, "", kit::Fill(), 46);
     player.healthBar = bar;
 }
 

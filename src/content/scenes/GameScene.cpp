@@ -1,3 +1,4 @@
+#include "content/alien/Alien.h"
 #include "content/camera/Cameras.h"
 #include "content/environment/Environments.h"
 #include "content/flow/FlowContent.h"
@@ -33,7 +34,7 @@ void BuildGameScene(Scene& scene) {
 
     AddRoadPartServices(scene);
 
-    // The alien
+    AddAlien(scene);
 
     AimCamerasAtAlien(scene);
     AddMergeArea(scene);
