@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "framework/extensions/TarvoVectorExtensions.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/boosters/Booster.h"
 #include "game/camera/CameraManager.h"
@@ -17,7 +18,6 @@
 #include "game/road/RoadManager.h"
 #include "game/road/RoadPartHandler.h"
 #include "game/ufo/UfoPortal.h"
-#include "framework/extensions/TarvoVectorExtensions.h"
 #include "platform/core/Culture.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -72,7 +72,8 @@ void Player::DrawGizmos(Gizmos& gizmos) {
 
 void Player::InitializeStates() {
     const auto call = [this](void (Player::*method)()) -> Action { return [this, method] { (this->*method)(); }; };
-    tarvoStateMachine.CreateTarvoState(States::Intro, call(&Player::IntroStart), call(&Player::IntroLoop), call(&Player::IntroEnd));
+    tarvoStateMachine.CreateTarvoState(States::Intro, call(&Player::IntroStart), call(&Player::IntroLoop),
+                                       call(&Player::IntroEnd));
     tarvoStateMachine.CreateTarvoState(States::MainRun, call(&Player::MainRunStart), call(&Player::MainRunLoop));
     tarvoStateMachine.CreateTarvoState(States::EventRun, call(&Player::EventRunStart));
     tarvoStateMachine.CreateTarvoState(States::EndRun, call(&Player::EndRunStart), call(&Player::MainRunLoop));
@@ -184,7 +185,8 @@ void Player::EndRunStart() {
 Routine Player::FinishRoutine() {
     CameraManager::Instance()->Shake(StopSeconds, ShakeStrength);
     MiniPlayerManager::Instance()->OnLevelEnd();
-    tween::Rotate(rotateRoot, vec::Up * Random::Range(-MaxFinishYaw, MaxFinishYaw), StopSeconds, RotateMode::Beyond360).SetEase(Ease::OutSine);
+    tween::Rotate(rotateRoot, vec::Up * Random::Range(-MaxFinishYaw, MaxFinishYaw), StopSeconds, RotateMode::Beyond360)
+        .SetEase(Ease::OutSine);
     co_await TweenSpeedMultiplier(-1, 0, StopSeconds);
     co_await Seconds(0.5f);
     GameManager::LevelCompleted();

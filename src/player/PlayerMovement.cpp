@@ -96,7 +96,8 @@ void Player::RecomputeSpeedMultiplier() {
 void Player::MoveSideways() {
     if (isAscending || !canMoveSideways) return;
     float target = targetXPosition;
-    if (InputManager::ScreenTouching()) target = WithinLimits(target + InputManager::DragDeltaCm().x * Settings().CharacterSideMovementSensitivity);
+    if (InputManager::ScreenTouching())
+        target = WithinLimits(target + InputManager::DragDeltaCm().x * Settings().CharacterSideMovementSensitivity);
     // In real time, so that steering keeps its pace in slow motion.
     SteerTo(target, Time::UnscaledDelta());
 }
@@ -107,7 +108,8 @@ void Player::MoveToCenter(float centerX) {
 
 void Player::SteerTo(float newTarget, float seconds) {
     const float oldTarget = std::exchange(targetXPosition, newTarget);
-    ChangeLocalX(sideMovementRoot, Lerp(sideMovementRoot->LocalPosition().x, newTarget, seconds * Settings().CharacterSideMovementSpeed));
+    ChangeLocalX(sideMovementRoot,
+                 Lerp(sideMovementRoot->LocalPosition().x, newTarget, seconds * Settings().CharacterSideMovementSpeed));
     HandleRotation(newTarget - oldTarget);
 }
 
@@ -117,8 +119,9 @@ void Player::HandleRotation(float xDiff) {
         return;
     }
     const float steer = Settings().CharacterRotationSensitivity * xDiff;
-    rotationDirX = std::abs(steer) > 0.001f ? Lerp(rotationDirX, steer, Time::Delta() * Settings().CharacterRotationAddRate)
-                                            : MoveTowards(rotationDirX, 0.f, Time::Delta() * Settings().CharacterRotationFadeRate);
+    rotationDirX = std::abs(steer) > 0.001f
+                       ? Lerp(rotationDirX, steer, Time::Delta() * Settings().CharacterRotationAddRate)
+                       : MoveTowards(rotationDirX, 0.f, Time::Delta() * Settings().CharacterRotationFadeRate);
     rotationDirX = Clamp(rotationDirX, -1, 1);
     const Quat turned = Lerp(rotateRoot->Rotation(), LookRotation({rotationDirX, 0, RotationDirZ}), Time::Delta() * 20);
     rotateRoot->SetLocalEuler(vec::Up * ToEuler(turned).y);
@@ -130,7 +133,9 @@ void Player::SetLimits(float leftEdge, float rightEdge) {
     rightLimit = lastRightLimit = rightEdge - CharacterWidth / 2;
 }
 
-void Player::UseRoadLimits() { SetLimits(currentRoadPart->LeftLimit()->LocalPosition().x, currentRoadPart->RightLimit()->LocalPosition().x); }
+void Player::UseRoadLimits() {
+    SetLimits(currentRoadPart->LeftLimit()->LocalPosition().x, currentRoadPart->RightLimit()->LocalPosition().x);
+}
 
 void Player::SetScaleRate(float rate) {
     tween::Scale(Owner(), Lerp(mergeAreaScaleFactorMinMax.x, mergeAreaScaleFactorMinMax.y, rate), 0.2f);

@@ -99,7 +99,8 @@ LegController& AddLeg(Player& player, GameObject& limbs, const LimbPlace& place,
     constexpr float PairSpread = 8;
     const RunPose& pose = LegRunPoses.at(size_t(place.id - ArmPlaceCount));
     const float side = isSibling ? -SideOf(place) : SideOf(place);
-    LegController& leg = AddPlace<LegController>(limbs, fmt::format("Leg {}{}", place.id, isSibling ? " sibling" : ""), place, -side * PairSpread);
+    LegController& leg =
+        AddPlace<LegController>(limbs, fmt::format("Leg {}{}", place.id, isSibling ? " sibling" : ""), place, -side * PairSpread);
     leg.isSiblingLeg = isSibling;
     AddRunAnchor(leg, pose, side, BodyHeight - 0.25f);
 

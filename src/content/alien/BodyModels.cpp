@@ -33,12 +33,20 @@ Colors ColorsOf(BodySkin skin) {
 
 /// Lighter on the back and faintly lit from within. It goes by height, so that the pieces of a body match where they meet.
 void Jelly(MeshPart part, const Colors& colors) {
-    part.Paint([&](const Vertex& vertex) { return Lerp(colors.belly, colors.back, InverseLerp(-0.4f, 0.6f, vertex.position.y)); }).Gloss(1).Glow(0.18f);
+    part.Paint([&](const Vertex& vertex) { return Lerp(colors.belly, colors.back, InverseLerp(-0.4f, 0.6f, vertex.position.y)); })
+        .Gloss(1)
+        .Glow(0.18f);
 }
 
 /// A pale blister on the skin at `point`, which faces `outwards`.
 MeshPart Spot(MeshBuilder& m, Vec3 point, Vec3 outwards, float radius, const Colors& colors) {
-    return m.Dome(radius, 10).Scale(1, 0.4f, 1).Aim(outwards).Move(point - outwards * (radius * 0.14f)).Paint(colors.spots).Gloss(1).Glow(0.3f);
+    return m.Dome(radius, 10)
+        .Scale(1, 0.4f, 1)
+        .Aim(outwards)
+        .Move(point - outwards * (radius * 0.14f))
+        .Paint(colors.spots)
+        .Gloss(1)
+        .Glow(0.3f);
 }
 
 void BuildMouth(MeshBuilder& m) {
@@ -51,11 +59,16 @@ void BuildMouth(MeshBuilder& m) {
 void BuildHead(MeshBuilder& m, int stretchLevel, const Colors& colors) {
     Jelly(m.Ellipsoid(HeadRadii, Sides), colors);
     const std::vector<Vec3> stalk = outline::Spline({{0.26f, 0.5f, 0.1f}, {0.33f, 0.8f, 0.1f}, EyePosition}, 3);
-    Jelly(m.Tube(stalk, [](float along) { return Lerp(0.3f, 0.13f, along * 1.7f); }, 10).MirrorX(), colors);
+    Jelly(m.Tube(
+               stalk, [](float along) { return Lerp(0.3f, 0.13f, along * 1.7f); }, 10)
+              .MirrorX(),
+          colors);
     BuildMouth(m);
 
-    for (const auto& [direction, radius] : {std::pair{Vec3(0, 0.75f, -0.66f), 0.17f}, {Vec3(0.6f, 0.6f, -0.5f), 0.12f}, {Vec3(-0.66f, 0.58f, -0.42f), 0.14f},
-                                           {Vec3(0.86f, 0.48f, 0), 0.09f}})
+    for (const auto& [direction, radius] : {std::pair{Vec3(0, 0.75f, -0.66f), 0.17f},
+                                            {Vec3(0.6f, 0.6f, -0.5f), 0.12f},
+                                            {Vec3(-0.66f, 0.58f, -0.42f), 0.14f},
+                                            {Vec3(0.86f, 0.48f, 0), 0.09f}})
         Spot(m, Normalized(direction) * HeadRadii, Normalized(direction), radius, colors);
 
     // Each longer body has one more pair of horns.
@@ -91,7 +104,8 @@ void BuildTrunk(MeshBuilder& m, int stretchLevel, const Colors& colors) {
 }
 
 void BuildTail(MeshBuilder& m, const Colors& colors) {
-    const std::vector<Vec2> profile = outline::Spline2D({{TrunkRadius, -0.05f}, {TrunkRadius, 0.2f}, {0.52f, 0.52f}, {0.26f, 0.76f}, {0, 0.86f}}, 2);
+    const std::vector<Vec2> profile =
+        outline::Spline2D({{TrunkRadius, -0.05f}, {TrunkRadius, 0.2f}, {0.52f, 0.52f}, {0.26f, 0.76f}, {0, 0.86f}}, 2);
     Jelly(m.Lathe(profile, Sides, 180).Aim(vec::Back), colors);
     Spot(m, {0.1f, 0.585f, -0.4f}, Normalized(Vec3(0.15f, 0.88f, -0.45f)), 0.13f, colors);
 }
@@ -99,7 +113,11 @@ void BuildTail(MeshBuilder& m, const Colors& colors) {
 void BuildEyeball(MeshBuilder& m, const Colors& colors) {
     m.Sphere(EyeRadius, 16).Gloss(1).Glow(0.45f);
     const auto lens = [&](float radius, float height, Color color, Vec2 offset = {}) {
-        m.Ellipsoid({radius, radius, radius * 0.5f}, 12).Move(Vec3(offset, height - radius * 0.5f)).Paint(color).Gloss(0.6f).Glow(0.4f);
+        m.Ellipsoid({radius, radius, radius * 0.5f}, 12)
+            .Move(Vec3(offset, height - radius * 0.5f))
+            .Paint(color)
+            .Gloss(0.6f)
+            .Glow(0.4f);
     };
     lens(0.25f, EyeRadius + 0.02f, colors.iris);
     lens(0.175f, EyeRadius + 0.045f, palette::Ink);

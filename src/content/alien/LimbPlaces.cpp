@@ -21,7 +21,12 @@ LimbPlace ArmPlace(int id) {
     // Within a level the front row opens first, and takes the inner column.
     const bool inner = row % 2 == 0;
     const float z = float(inner ? row + 1 : row - 1) * RowPitch;
-    return {id, true, id / ArmsPerLevel, {side * (inner ? InnerColumn : OuterColumn), SlotHeight, z}, {side * FlankX, RootHeight, z}, side * 90};
+    return {id,
+            true,
+            id / ArmsPerLevel,
+            {side * (inner ? InnerColumn : OuterColumn), SlotHeight, z},
+            {side * FlankX, RootHeight, z},
+            side * 90};
 }
 
 /// Legs fan out behind the tail.
@@ -30,7 +35,8 @@ LimbPlace LegPlace(int index) {
     const bool inner = index < 2;
     const Vec3 slot(side * (inner ? 0.52f : 1.42f), SlotHeight, inner ? -1.4f : -0.95f);
     const Vec3 root(side * (inner ? 0.2f : 0.4f), RootHeight - 0.15f, inner ? -0.4f : -0.2f);
-    return {ArmPlaceCount + index, false, std::max(index - 1, 0), slot, root, std::atan2(slot.x - root.x, slot.z - root.z) * Rad2Deg};
+    return {
+        ArmPlaceCount + index, false, std::max(index - 1, 0), slot, root, std::atan2(slot.x - root.x, slot.z - root.z) * Rad2Deg};
 }
 
 }  // namespace

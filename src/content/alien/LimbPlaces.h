@@ -30,7 +30,8 @@ struct LimbPlace {
 const std::vector<LimbPlace>& LimbPlaces();
 
 /// Where the body's root sits in the alien's own space at a stretch level; the slots' root belongs there too.
-/// With its slots the alien spans x -2.55..2.55, and z -1.85..1.85 at level 0 (where it is scaled by 1.25) to -3.2..3.2 at level 3.
+/// With its slots the alien spans x -2.55..2.55, and z -1.85..1.85 at level 0 (where it is scaled by 1.25) to -3.2..3.2 at
+/// level 3.
 Vec3 BodyRootPosition(int stretchLevel);
 
 /// From the body's root to the middle of its head, in the merge area.

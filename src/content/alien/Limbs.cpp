@@ -50,7 +50,8 @@ ArmController& AddLooseArm(GameObject& parent) {
     rig.object->SetLocalPose({-0.1f, 0.15f, -0.36f}, LimbRotation(55, 8)).SetLocalScale(Scale);
     for (size_t bone = 1; bone < rig.bones.size(); ++bone) {
         const float along = float(bone) / float(rig.bones.size() - 1);
-        rig.bones[bone]->SetLocalPose(rig.bones[bone]->LocalPosition() * Shortening, Euler(0, -CurlDegrees * (0.5f + 0.6f * along), 0));
+        rig.bones[bone]->SetLocalPose(rig.bones[bone]->LocalPosition() * Shortening,
+                                      Euler(0, -CurlDegrees * (0.5f + 0.6f * along), 0));
     }
     rig.chain->wavingRange = 3.5f;
     rig.chain->motionInfluence = 0.6f;

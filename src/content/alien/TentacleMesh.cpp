@@ -35,7 +35,13 @@ constexpr std::array<TentacleStyle, MaxLimbLevel> Styles = {{
     {.skin = palette::Limb(5), .trim = Ivory, .tip = Tip::Claws, .claws = 3, .rings = 2, .spikeLength = 0.2f},
     {.skin = palette::Limb(6), .trim = Ivory, .tip = Tip::Mace, .rings = 3, .spikeLength = 0.24f},
     {.skin = palette::Limb(7), .trim = Color::Hex(0x7A2E1C), .tip = Tip::Claws, .claws = 3, .rings = 3, .spikeLength = 0.3f},
-    {.skin = palette::Limb(8), .trim = Color::Hex(0xFF6A2B), .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.33f, .glows = true},
+    {.skin = palette::Limb(8),
+     .trim = Color::Hex(0xFF6A2B),
+     .tip = Tip::Claws,
+     .claws = 4,
+     .rings = 4,
+     .spikeLength = 0.33f,
+     .glows = true},
     {.skin = palette::Limb(9), .trim = Cyan, .tip = Tip::Claws, .claws = 4, .rings = 4, .spikeLength = 0.38f, .glows = true},
 }};
 
@@ -43,7 +49,10 @@ constexpr std::array<TentacleStyle, MaxLimbLevel> Styles = {{
 class TentacleBuilder {
 public:
     TentacleBuilder(MeshBuilder& mesh, LimbTypes level, LimbType kind)
-        : m(mesh), style(Styles.at(size_t(level) - 1)), isArm(kind == LimbType::Arm), growth(float(int(level) - 1) / (MaxLimbLevel - 1)) {}
+        : m(mesh),
+          style(Styles.at(size_t(level) - 1)),
+          isArm(kind == LimbType::Arm),
+          growth(float(int(level) - 1) / (MaxLimbLevel - 1)) {}
 
     void Build() {
         AddSkin();
@@ -58,7 +67,9 @@ private:
     static float Along(int bone) { return float(bone) / TipBone; }
     static Vec3 At(int bone) { return vec::Back * (TentacleLength * Along(bone)); }
 
-    float Radius(float along) const { return Lerp(isArm ? 0.22f : 0.27f, 0.09f, std::pow(along, 0.9f)) * Lerp(1.f, 1.2f, growth); }
+    float Radius(float along) const {
+        return Lerp(isArm ? 0.22f : 0.27f, 0.09f, std::pow(along, 0.9f)) * Lerp(1.f, 1.2f, growth);
+    }
     Color Pale() const { return style.skin == Styles.back().skin ? Cyan : Lerp(style.skin, Ivory, 0.75f); }
     void Trim(MeshPart part) const { part.Paint(style.trim).Gloss(0.7f).Glow(style.glows ? 0.85f : 0); }
 
@@ -103,7 +114,9 @@ private:
     void AddWeapon() {
         switch (style.tip) {
             case Tip::Bulb: m.Ellipsoid({0.16f, 0.15f, 0.2f}, 8).Gradient(style.skin, style.trim, vec::Back); break;
-            case Tip::Paddle: m.Ellipsoid({0.24f, 0.12f, 0.3f}, 10).Move(0, 0, -0.12f).Gradient(style.skin, style.trim, vec::Back); break;
+            case Tip::Paddle:
+                m.Ellipsoid({0.24f, 0.12f, 0.3f}, 10).Move(0, 0, -0.12f).Gradient(style.skin, style.trim, vec::Back);
+                break;
             case Tip::Arrow:
                 m.Lathe({{0, -0.08f}, {0.3f, -0.1f}, {0.22f, 0.15f}, {0, 0.5f}}, 8)
                     .Gradient(style.skin, style.trim)
@@ -157,7 +170,8 @@ Vec3 StandInCurl(Vec3 position) {
 }  // namespace
 
 std::shared_ptr<Mesh> TentacleMesh(LimbTypes level, LimbType kind) {
-    return CachedMesh(fmt::format("Tentacle {} {}", int(level), int(kind)), [&](MeshBuilder& m) { TentacleBuilder(m, level, kind).Build(); });
+    return CachedMesh(fmt::format("Tentacle {} {}", int(level), int(kind)),
+                      [&](MeshBuilder& m) { TentacleBuilder(m, level, kind).Build(); });
 }
 
 std::shared_ptr<Mesh> PosedLimbMesh(LimbTypes level) {

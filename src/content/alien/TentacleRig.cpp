@@ -52,13 +52,13 @@ TentacleRig AddTentacle(GameObject& parent, Ref<GameObject> target, int variant)
     GameObject& object = parent.CreateChild("Tentacle");
     rig.object = object;
     for (int bone = 0; bone < TentacleBones; ++bone)
-        rig.bones.push_back(bone == 0 ? object.CreateChild(BoneName(0)) : rig.bones.back()->CreateChild(BoneName(bone), vec::Back * BoneLength));
+        rig.bones.push_back(bone == 0 ? object.CreateChild(BoneName(0))
+                                      : rig.bones.back()->CreateChild(BoneName(bone), vec::Back * BoneLength));
 
     rig.renderer = object.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) { renderer.SetBones(rig.bones); });
     if (target) {
-        rig.animator = object.Add<Animator>([](Animator& animator) {
-            animator.controller = Assets::Cached<AnimatorController>("Tentacle", TentacleController);
-        });
+        rig.animator = object.Add<Animator>(
+            [](Animator& animator) { animator.controller = Assets::Cached<AnimatorController>("Tentacle", TentacleController); });
         rig.solver = object.Add<FabrikSolver>([&](FabrikSolver& solver) {
             solver.bones = rig.bones;
             solver.target = target;

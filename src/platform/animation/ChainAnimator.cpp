@@ -107,7 +107,8 @@ void ChainAnimator::Wave(const GameObject& space) {
         // The two swings differ in pace, so that the tip never retraces its path.
         const Vec3 swing = above * std::sin(angle) + across * (verticalWaving * std::sin(angle * 0.73f + 1.3f));
         const float halfRange = amount * wavingRange * Deg2Rad * (0.6f + 2.4f * t * t) / 2;
-        shownPose[i] = {basePose[i].position * (i == 0 ? 1 : stretch), basePose[i].rotation * glm::normalize(Quat(1, swing * halfRange))};
+        shownPose[i] = {basePose[i].position * (i == 0 ? 1 : stretch),
+                        basePose[i].rotation * glm::normalize(Quat(1, swing * halfRange))};
     }
     chain::PosesToJoints(shownPose, joints);
 
@@ -154,6 +155,7 @@ void ChainAnimator::Coil(const GameObject& space) {
         const Vec3 round = flank * std::cos(angle) + approach * std::sin(angle) + vec::Up * (CoilRise * (wound - 0.5f));
         // The bones before the coil lead up to where it starts.
         const float lead = std::min(Fraction(i) / (1 - CoilShare), 1.f);
-        scratch[i] += space.InverseTransformDirection(coilOffset + round * coilRadius) * (coilWeight * lead * lead / space.WorldScale().x);
+        scratch[i] +=
+            space.InverseTransformDirection(coilOffset + round * coilRadius) * (coilWeight * lead * lead / space.WorldScale().x);
     }
 }

@@ -31,7 +31,10 @@ void HitEffect::SplashAt(Vec3 position, bool isWall) {
     if (std::exchange(*onCooldown, true)) return;
 
     const bool onEndRoad = Player::Instance()->CurrentState() == Player::States::EndRun;
-    Wait::JustWait(effects, isWall ? WallCooldown : onEndRoad ? EndRoadCooldown : HumanCooldown).OnComplete([onCooldown] { *onCooldown = false; });
+    Wait::JustWait(effects, isWall      ? WallCooldown
+                            : onEndRoad ? EndRoadCooldown
+                                        : HumanCooldown)
+        .OnComplete([onCooldown] { *onCooldown = false; });
     (isWall ? effects.wallSplashQueue : effects.humanSplashQueue).push_back(position);
 }
 

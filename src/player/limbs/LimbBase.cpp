@@ -1,7 +1,7 @@
 #include "player/limbs/LimbBase.h"
 
-#include "player/limbs/LimbVisualController.h"
 #include "player/body/BodyModel.h"
+#include "player/limbs/LimbVisualController.h"
 
 void LimbBase::UpdateLegVisual(LimbData data) {
     limbTypeData = std::move(data);

@@ -77,7 +77,8 @@ void LimbVisualController::StartRun() {
 
 void LimbVisualController::Update() {
     tailAnimator->lengthMultiplier = tailAnimator->useIk ? 1.2f : 1;
-    if (tailAnimator->useIk) ikFabricLeg->RescaleChain(std::max(Distance(Owner().Position(), ikFabricLeg->target->Position()), 1.f));
+    if (tailAnimator->useIk)
+        ikFabricLeg->RescaleChain(std::max(Distance(Owner().Position(), ikFabricLeg->target->Position()), 1.f));
 }
 
 void LimbVisualController::CopySolverPoses() {
@@ -132,8 +133,10 @@ Routine LimbVisualController::ShrinkRoutine() {
         elapsed += Time::Delta();
         const float done = elapsed / duration;
         for (size_t i = 0; i < count; ++i) {
-            bones[i]->SetLocalPosition({0, 0, Lerp(shrinkStartZPositions[i], ShrunkBoneZ, done * ShrinkMultiplyTable[count - 1 - i])});
-            if (i > 0) bones[i]->SetLocalRotation(Slerp(shrinkStartRotations[i], NoRotation, done * ShrinkMultiplyTable[i] * 0.8f));
+            bones[i]->SetLocalPosition(
+                {0, 0, Lerp(shrinkStartZPositions[i], ShrunkBoneZ, done * ShrinkMultiplyTable[count - 1 - i])});
+            if (i > 0)
+                bones[i]->SetLocalRotation(Slerp(shrinkStartRotations[i], NoRotation, done * ShrinkMultiplyTable[i] * 0.8f));
         }
         co_await NextFrame();
     }
@@ -196,7 +199,8 @@ void LimbVisualController::ChangeMaterialColorWithAnimation(Color color, float a
         for (const char* property : {"_Color", "_EmissionColor"}) {
             const auto get = [material, property] { return material->GetColor(property); };
             const auto set = [material, property](Color value) { material->SetColor(property, value); };
-            colorTweens.push_back(tween::To<Color>(this, get, set, color, animDur / float(loopAmount)).SetLoops(loopAmount, Loop::Yoyo));
+            colorTweens.push_back(
+                tween::To<Color>(this, get, set, color, animDur / float(loopAmount)).SetLoops(loopAmount, Loop::Yoyo));
         }
     }
 }

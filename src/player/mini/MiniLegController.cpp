@@ -73,7 +73,9 @@ Routine MiniLegController::StepRoutine(float duration) {
     const float half = duration / 2;
     tween::LocalMoveY(targetYRoot, LiftHeight * scale, half).SetLoops(2, Loop::Yoyo).SetEase(Ease::OutSine);
     const Vec3 spot = Vec3(Random::Range(1.f, 1.5f) * (onRight ? -1.f : 1.f), 0, Stride) * scale;
-    co_await tween::Value(this, 0, 1, half, [this, drawnIn, centre, spot](float t) { target->SetPosition(Lerp(drawnIn, centre->Position() + spot, t)); });
+    co_await tween::Value(this, 0, 1, half, [this, drawnIn, centre, spot](float t) {
+        target->SetPosition(Lerp(drawnIn, centre->Position() + spot, t));
+    });
     co_await Seconds(half);
     isIkMoving = false;
 }

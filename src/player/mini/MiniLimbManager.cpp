@@ -8,7 +8,8 @@
 
 void MiniLimbManager::Init(Ref<MiniPlayer> owningPlayer) {
     player = owningPlayer;
-    for (Ref<MiniArmController> arm : armControllers) arm->Init(player, LegTypeDatabase::GetData(LimbTypes::Type1), player->eggSpawnPoint);
+    for (Ref<MiniArmController> arm : armControllers)
+        arm->Init(player, LegTypeDatabase::GetData(LimbTypes::Type1), player->eggSpawnPoint);
 
     TransformHolder::Instance()->AddIkTarget(legTargetParents);
     LegGroupType group = LegGroupType::GrA;

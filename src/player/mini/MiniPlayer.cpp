@@ -26,7 +26,9 @@ float MiniPlayer::CurrentScale() const {
 
 void MiniPlayer::Start() {
     tarvoStateMachine.CreateTarvoState(States::Intro).OnStart([this] { IntroStart(); }).OnUpdate([this] { IntroLoop(); });
-    tarvoStateMachine.CreateTarvoState(States::MainRun).OnStart([this] { updateJumpRoot = true; }).OnUpdate([this] { MainRunLoop(); });
+    tarvoStateMachine.CreateTarvoState(States::MainRun).OnStart([this] { updateJumpRoot = true; }).OnUpdate([this] {
+        MainRunLoop();
+    });
     for (States idle : {States::EventRun, States::EndRun, States::Finish}) tarvoStateMachine.CreateTarvoState(idle);
     tarvoStateMachine.Init(States::Intro);
 }

@@ -38,7 +38,8 @@ TEST_F(ChainTest, SolverMeetsWhatItCanReachAndPointsAtWhatItCannot) {
             target.SetPosition(root.Position() + offset);
             RunFrames();
             EXPECT_LT(Distance(Tip(), root.Position() + ClampLength(offset, 5)), 0.05f);
-            for (size_t i = 1; i < bones.size(); ++i) EXPECT_NEAR(Distance(bones[i - 1]->Position(), bones[i]->Position()), 0.5f, 1e-3f);
+            for (size_t i = 1; i < bones.size(); ++i)
+                EXPECT_NEAR(Distance(bones[i - 1]->Position(), bones[i]->Position()), 0.5f, 1e-3f);
         }
     }
     solver.RescaleChain(24);
