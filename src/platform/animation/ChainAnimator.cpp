@@ -73,6 +73,8 @@ void ChainAnimator::Animate() {
         shownPose = basePose;
     }
     chain::Apply(shownPose, bones);
+    // Read back, since an object normalises the rotation that it is given.
+    for (size_t i = 0; i < bones.size(); ++i) shownPose[i] = chain::PoseOf(*bones[i]);
 }
 
 void ChainAnimator::ReadBasePose() {
