@@ -5,9 +5,11 @@
 
 namespace {
 
-void ListTree(GameObject& root, std::vector<GameObject*>& tree) {
-    tree.push_back(&root);
-    for (GameObject* child : root.Children()) ListTree(*child, tree);
+/// Visits a tree depth first. The visit may take objects out of the tree, and those are then left alone.
+template <class F> void VisitTree(GameObject& root, const F& visit) {
+    visit(root);
+    for (GameObject* child : std::vector(root.Children()))
+        if (child->Parent() == &root) VisitTree(*child, visit);
 }
 
 }  // namespace
@@ -163,13 +165,10 @@ void World::DestroyTrees(const std::vector<GameObject*>& roots) {
         root->dying = true;
         doomed.push_back(root);
     }
-    // Everything is disabled, then told of its end, while all of it can still be reached. Those callbacks may take
-    // objects out of the trees or put others in, so the trees are listed afresh for each step.
-    auto forEachObject = [&](auto visit) {
-        std::vector<GameObject*> tree;
+    // Everything is disabled, then told of its end, while all of it can still be reached.
+    auto forEachObject = [&](const auto& visit) {
         for (GameObject* root : doomed)
-            if (root->IsAlive()) ListTree(*root, tree);
-        for (GameObject* object : tree) visit(*object);
+            if (root->IsAlive()) VisitTree(*root, visit);
     };
     for (GameObject* root : doomed) root->RefreshActive();
     forEachObject([&](GameObject& object) {
