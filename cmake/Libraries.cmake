@@ -5,7 +5,9 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
-pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 bullet openal icu-i18n icu-uc stb)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 bullet openal icu-i18n icu-uc stb imgui)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
 
 # What all of our code may use.
 add_library(common_libraries INTERFACE)
@@ -14,4 +16,4 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only src/platform may use.
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::Engine nlohmann_json::nlohmann_json)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::Engine ${RECAST_LIBRARY} ${DETOUR_LIBRARY} nlohmann_json::nlohmann_json)

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/core/System.h"
 
@@ -28,6 +29,8 @@ public:
         if (phase != Phase::Input) return;
         BeginFrame();
         while (!queue.empty() && Apply(queue.front())) queue.pop_front();
+        gameTouches = touches;
+        std::erase_if(gameTouches, [&](const Touch& touch) { return touch.fingerId == capturedFinger; });
     }
 
     Touch* Find(std::optional<int> fingerId) {
@@ -37,6 +40,12 @@ public:
 
     std::deque<InputEvent> queue;
     std::vector<Touch> touches;
+    /// The same without the captured one.
+    std::vector<Touch> gameTouches;
+    Ref<Object> captor;
+    std::function<bool(Vec2)> captorClaims;
+    std::optional<int> capturedFinger;
+    std::string postedText, typedText;
     bool multiTouch = true;
     /// The touch that works the mouse.
     std::optional<int> leadFinger;
@@ -49,6 +58,8 @@ private:
         std::erase_if(touches, IsOver);
         for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}};
         if (!Find(leadFinger)) leadFinger.reset();
+        if (!Find(capturedFinger)) capturedFinger.reset();
+        typedText = std::exchange(postedText, {});
         wheel = 0;
         keysDown.clear();
         keysUp.clear();
@@ -85,6 +96,7 @@ private:
         touches.push_back({event.id, TouchPhase::Began, event.position, {}});
         if (touches.size() == 1) {
             leadFinger = event.id;
+            if (captor && captorClaims(event.position)) capturedFinger = event.id;
             mousePosition = event.position;
         }
         return true;
@@ -112,7 +124,7 @@ private:
 
 InputState& State() { return InputState::Get(); }
 
-const Touch* LeadTouch() { return State().Find(State().leadFinger); }
+const Touch* LeadTouch() { return State().capturedFinger ? nullptr : State().Find(State().leadFinger); }
 
 float KeyAxis(Key negative, char negativeLetter, Key positive, char positiveLetter) {
     auto held = [](Key key, char letter) { return Input::KeyHeld(key) || Input::KeyHeld(Key(letter)) ? 1.f : 0.f; };
@@ -123,7 +135,7 @@ float KeyAxis(Key negative, char negativeLetter, Key positive, char positiveLett
 
 namespace Input {
 
-const std::vector<Touch>& Touches() { return State().touches; }
+const std::vector<Touch>& Touches() { return State().gameTouches; }
 void SetMultiTouchEnabled(bool value) { State().multiTouch = value; }
 bool IsMultiTouchEnabled() { return State().multiTouch; }
 
@@ -143,6 +155,19 @@ float Axis(std::string_view name) {
     throw std::invalid_argument("There is no input axis " + std::string(name));
 }
 
+const std::string& TypedText() { return State().typedText; }
+
+void SetCapture(Ref<Object> owner, std::function<bool(Vec2)> claims) {
+    State().captor = owner;
+    State().captorClaims = std::move(claims);
+}
+
+bool CapturedHeld() {
+    const Touch* touch = State().Find(State().capturedFinger);
+    return touch && !IsOver(*touch);
+}
+
+void PostText(std::string_view text) { State().postedText += text; }
 void PostPress(Vec2 position, int fingerId) { State().queue.push_back({Kind::Press, position, fingerId}); }
 void PostMove(Vec2 position, int fingerId) { State().queue.push_back({Kind::Move, position, fingerId}); }
 void PostRelease(Vec2 position, int fingerId) { State().queue.push_back({Kind::Release, position, fingerId}); }

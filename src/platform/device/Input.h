@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -16,7 +19,7 @@ struct Touch {
 };
 
 /// Letters and digits are their upper-case characters: `Key('R')`.
-enum class Key { Space = ' ', Escape = 256, Return, Tab, Left, Right, Up, Down, Shift, Control, F1 };
+enum class Key { Space = ' ', Escape = 256, Return, Tab, Left, Right, Up, Down, Shift, Control, F1, Backspace };
 
 /// This frame's input. The mouse is a finger: while its button is held it is touch number `MouseFinger`,
 /// and the first finger on a touch screen also moves and presses the mouse.
@@ -42,6 +45,12 @@ bool KeyDown(Key key);
 bool KeyUp(Key key);
 /// "Horizontal" or "Vertical": -1..1, from the arrow keys or WASD.
 float Axis(std::string_view name);
+/// The characters typed this frame.
+const std::string& TypedText();
+
+/// Lets something that lies over the game claim a touch by where it goes down. The game never sees such a touch.
+void SetCapture(Ref<Object> owner, std::function<bool(Vec2)> claims);
+bool CapturedHeld();
 
 // The window and scripted players feed input here. It shows from the next frame on, and a press and its release
 // never fall in the same frame, so that no tap is missed.
@@ -53,5 +62,6 @@ void PostRelease(Vec2 position, int fingerId = MouseFinger);
 void PostCancel();
 void PostKey(Key key, bool down);
 void PostWheel(float notches);
+void PostText(std::string_view text);
 
 }  // namespace Input

@@ -9,7 +9,7 @@ namespace {
 template <class F> void VisitTree(GameObject& root, const F& visit) {
     visit(root);
     for (GameObject* child : std::vector(root.Children()))
-        if (child->Parent() == &root) VisitTree(*child, visit);
+        if (child->IsUnder(root)) VisitTree(*child, visit);
 }
 
 }  // namespace
