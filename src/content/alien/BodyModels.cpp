@@ -107,6 +107,13 @@ void BuildTail(MeshBuilder& m, const Colors& colors) {
     const std::vector<Vec2> profile =
         outline::Spline2D({{TrunkRadius, -0.05f}, {TrunkRadius, 0.2f}, {0.52f, 0.52f}, {0.26f, 0.76f}, {0, 0.86f}}, 2);
     Jelly(m.Lathe(profile, Sides, 180).Aim(vec::Back), colors);
+    // Three fins, to tell the tail from the head at a glance.
+    for (float spread : {-38.f, 0.f, 38.f})
+        m.Capsule({0, 0.15f, -0.55f}, {0, 0.5f, -1.02f}, 0.2f, 0.07f)
+            .Gradient(colors.back, colors.spots, vec::Back)
+            .Gloss(1)
+            .Glow(0.18f)
+            .Rotate(0, spread, 0);
     Spot(m, {0.1f, 0.585f, -0.4f}, Normalized(Vec3(0.15f, 0.88f, -0.45f)), 0.13f, colors);
 }
 

@@ -13,14 +13,14 @@ constexpr int TipBone = TentacleBones - 1;
 constexpr Color Ivory = palette::Card;
 constexpr Color Cyan = palette::LimbGlow;
 
-enum class Tip { Bulb, Paddle, Arrow, Claws, Mace };
+enum class Tip { Point, Fork, Arrow, Claws, Mace };
 
 /// What tells one level from the next.
 struct TentacleStyle {
     Color skin;
     /// Of rings, spikes and claws.
     Color trim;
-    Tip tip = Tip::Bulb;
+    Tip tip = Tip::Point;
     int claws = 0;
     int rings = 0;
     float spikeLength = 0;
@@ -29,7 +29,7 @@ struct TentacleStyle {
 
 constexpr std::array<TentacleStyle, MaxLimbLevel> Styles = {{
     {.skin = palette::Limb(1), .trim = Color::Hex(0xC6F57A)},
-    {.skin = palette::Limb(2), .trim = Color::Hex(0xA8FFE6), .tip = Tip::Paddle, .rings = 1},
+    {.skin = palette::Limb(2), .trim = Color::Hex(0xA8FFE6), .tip = Tip::Fork, .rings = 1},
     {.skin = palette::Limb(3), .trim = Color::Hex(0xC4ECFF), .tip = Tip::Arrow, .rings = 3},
     {.skin = palette::Limb(4), .trim = Color::Hex(0xE4DBFF), .tip = Tip::Claws, .claws = 2, .rings = 2, .spikeLength = 0.14f},
     {.skin = palette::Limb(5), .trim = Ivory, .tip = Tip::Claws, .claws = 3, .rings = 2, .spikeLength = 0.2f},
@@ -113,9 +113,15 @@ private:
 
     void AddWeapon() {
         switch (style.tip) {
-            case Tip::Bulb: m.Ellipsoid({0.16f, 0.15f, 0.2f}, 8).Gradient(style.skin, style.trim, vec::Back); break;
-            case Tip::Paddle:
-                m.Ellipsoid({0.24f, 0.12f, 0.3f}, 10).Move(0, 0, -0.12f).Gradient(style.skin, style.trim, vec::Back);
+            case Tip::Point:
+                m.Tube({{0, 0, 0.02f}, {0, 0.02f, -0.14f}, {0, 0.09f, -0.27f}, {0, 0.2f, -0.34f}}, Radius(1), 0.025f)
+                    .Gradient(style.skin, style.trim, vec::Back);
+                break;
+            case Tip::Fork:
+                for (float spread : {-42.f, 0.f, 42.f})
+                    m.Capsule(vec::Zero, vec::Back * 0.33f, Radius(1), 0.055f, 6)
+                        .Gradient(style.skin, style.trim, vec::Back)
+                        .Rotate(0, spread, 0);
                 break;
             case Tip::Arrow:
                 m.Lathe({{0, -0.08f}, {0.3f, -0.1f}, {0.22f, 0.15f}, {0, 0.5f}}, 8)
