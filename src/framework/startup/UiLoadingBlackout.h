@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Static.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 class CanvasGroup;
 class Text;
@@ -26,7 +27,7 @@ public:
 private:
     void Awake() override;
     CanvasGroup& Group() const;
-    void BlockInput(bool block);
 
     static inline Static<bool> isActive;
+    Tween fadeOut;
 };

@@ -34,7 +34,7 @@ public:
     Wait RunOnFixedUpdate() const;
     Wait Play() const;
     Wait Pause() const;
-    /// Drops its callbacks and its time, and ends it.
+    /// Ends it without a further callback.
     Wait Reset() const;
 
     /// True until it finishes or is killed.
