@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+
+/// What the humans and vehicles that flee from the alien have in common.
+namespace fleeing {
+
+/// Units a second that an escape gains each second.
+inline constexpr float EscapeAcceleration = 4;
+
+Vec3 AlienPosition();
+/// 1 from `BossMinimumDistanceToPlayer` on, rising to 3 as the alien's distance falls to nothing.
+float NearAlienMultiplier(float distance);
+/// The same for the distance along the road.
+float NearAlienMultiplier(const GameObject& runner);
+/// One frame's way down the road, turning to face along it.
+void Advance(GameObject& runner, float speed);
+void ShrinkAndDestroy(GameObject& runner);
+/// Pops a sign up, shakes it and takes it away again.
+Routine FlashSign(Ref<GameObject> sign);
+
+}  // namespace fleeing

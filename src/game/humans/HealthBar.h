@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Image;
+
+/// The small bar over a human.
+class HealthBar : public Component {
+public:
+    Ref<Image> barFill;
+
+    void Initialize() { SetFill(1); }
+    void SetFill(float rate);
+    void Hide();
+};
