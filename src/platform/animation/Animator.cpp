@@ -100,7 +100,7 @@ void Animator::CrossFade(std::string_view stateName, float seconds) {
     else frozenPose.clear();
     const AnimatorState& state = controller->states[*index];
     previous = current;
-    current = {*index, ValueOr(state.startPhaseParameter, 0), ValueOr(state.mirrorParameter, 0) != 0};
+    current = {*index, ValueOr(state.startPhaseParameter, 0)};
     fadeLength = fadeLeft = seconds;
 }
 
@@ -176,7 +176,7 @@ void Animator::Sample(const Playhead& playhead, std::vector<JointPose>& result) 
         SampleClip(state.clips[first + 1], playhead.time, joints.size(), neighbour);
         BlendTowards(result, neighbour, blend - float(first));
     }
-    if (playhead.mirrored) Mirror(result, *controller);
+    if (ValueOr(state.mirrorParameter, 0) != 0) Mirror(result, *controller);
 }
 
 void Animator::PoseJoints() {

@@ -59,7 +59,6 @@ private:
     struct Playhead {
         size_t state = 0;
         float time = 0;
-        bool mirrored = false;
     };
     struct Joint {
         Ref<GameObject> object;

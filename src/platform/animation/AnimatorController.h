@@ -37,7 +37,7 @@ struct AnimatorState {
     AnimatorId speedParameter = {};
     /// The phase at which the state is entered.
     AnimatorId startPhaseParameter = {};
-    /// Swaps left and right when it is not 0 as the state is entered.
+    /// Swaps left and right while it is not 0.
     AnimatorId mirrorParameter = {};
 };
 
