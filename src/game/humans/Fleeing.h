@@ -13,8 +13,8 @@ Vec3 AlienPosition();
 float NearAlienMultiplier(float distance);
 /// The same for the distance along the road.
 float NearAlienMultiplier(const GameObject& runner);
-/// One frame's way down the road, turning to face along it.
-void Advance(GameObject& runner, float speed);
+/// One frame's way down the road, turning to face along it. The turn is about `body`, which may have woven aside.
+void Advance(GameObject& runner, GameObject& body, float speed);
 void ShrinkAndDestroy(GameObject& runner);
 /// Pops a sign up, shakes it and takes it away again.
 Routine FlashSign(Ref<GameObject> sign);

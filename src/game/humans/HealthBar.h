@@ -4,7 +4,7 @@
 
 class Image;
 
-/// The small bar over a human.
+/// The small bar over a human. It keeps facing up the road however the human turns.
 class HealthBar : public Component {
 public:
     Ref<Image> barFill;
@@ -12,4 +12,7 @@ public:
     void Initialize() { SetFill(1); }
     void SetFill(float rate);
     void Hide();
+
+private:
+    void LateUpdate() override;
 };

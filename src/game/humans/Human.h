@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/statemachine/TarvoStateMachine.h"
+#include "framework/TarvoStateMachine.h"
 #include "game/humans/HumanType.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Template.h"
@@ -94,12 +94,14 @@ private:
     void UpdateGetCaught();
     void StartEscape();
     void UpdateEscape();
+    void RunAhead(float multiplier);
     Routine StartledRoutine();
     Routine StartleWithoutRunRoutine();
+    void ReportCatch();
     void EarnMoney();
     void CreateCollectedPiece(Ref<GameObject> eggPoint);
 
-    TarvoStateMachine tarvoStateMachine;
+    TarvoStateMachine<States> tarvoStateMachine;
     States currentState = States::Intro;
     Action warningSoundAction;
     bool isBarricaded = false;

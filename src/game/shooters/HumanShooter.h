@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/statemachine/TarvoStateMachine.h"
+#include "framework/TarvoStateMachine.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -9,7 +9,7 @@ class HumanAnimationController;
 class HumanShooterBullet;
 class HumanShooterWarning;
 class HumanShooterWeaponSystem;
-class RigidBody;
+class Rigidbody;
 
 /// Arms a human: it spots the alien, takes a stance and fires, until its human takes fright or is caught.
 class HumanShooter : public Component {
@@ -26,7 +26,7 @@ public:
     float attackRange = 0;
     float attackDuration = 0;
     Ref<HumanShooterWarning> shooterWarning;
-    Ref<RigidBody> helmetRb;
+    Ref<Rigidbody> helmetRb;
     Ref<Human> human;
     /// Turns to aim; bullets leave along its forward axis.
     Ref<GameObject> rotateRoot;
@@ -39,7 +39,7 @@ public:
     /// What the camera of the dodge lesson follows.
     Ref<GameObject> CamTarget() const { return camTarget; }
 
-    /// Fires one volley straight at the alien, and returns its middle bullet.
+    /// Fires one volley straight at the alien, and returns its middle bullet. A shooter that is caught fires none.
     Ref<HumanShooterBullet> ForceShoot();
     /// The middle of the shooters that stand near this one, itself included.
     Vec3 GetAverageShootersPos() const;
@@ -58,6 +58,7 @@ private:
     void Shoot();
     void LookTowardsShootPoint(float angle);
     void DropHelmet();
+    bool HasHumanGivenUp() const;
     bool IsAlienWithin(float range) const;
     Vec3 ToAimPoint() const;
     float GetSpeedMultiplier() const;
@@ -65,7 +66,7 @@ private:
     void SetCurrentCooldown();
     void SetCurrentRunSpeed(float speed) { runSpeed = speed; }
 
-    TarvoStateMachine tarvoStateMachine;
+    TarvoStateMachine<States> tarvoStateMachine;
     States currentState = States::Intro;
     float runSpeed = 0;
     float currentCooldown = 0;

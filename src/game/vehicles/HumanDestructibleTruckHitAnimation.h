@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 
 class ParticleSystem;
-class RigidBody;
+class Rigidbody;
 
 /// A panel that flies off a smashed car.
 class HumanDestructibleTruckFlyPart : public Component {
@@ -14,7 +14,7 @@ public:
     /// Radians a second about each axis.
     static constexpr float minMaxAngularVelocity = 6.5f;
 
-    Ref<RigidBody> rb;
+    Ref<Rigidbody> rb;
     Vec2 flySpeedXMinMax{-2, 2};
     Vec2 flySpeedYMinMax{1.25f, 2};
     Vec2 flySpeedZMinMax{1, 1.7f};

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/statemachine/TarvoStateMachine.h"
+#include "framework/TarvoStateMachine.h"
 #include "game/humans/HumanType.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -53,9 +53,9 @@ private:
     void UpdateEscape();
     void UpdateFail();
     void Drive();
-    Tween EaseSpeedTo(float speed, float duration);
+    void EaseSpeedTo(float speed, float duration, Ease ease);
 
-    TarvoStateMachine tarvoStateMachine;
+    TarvoStateMachine<States> tarvoStateMachine;
     States currentState = States::Intro;
     Tween vibrationTween;
     Tween speedTween;

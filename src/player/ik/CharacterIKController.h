@@ -60,6 +60,7 @@ public:
     bool CheckRotation(IkPosition::IKTransformType type) const;
     /// Makes a standard set of nine targets beside the character.
     void CreateTargets();
+    void Inspect(Inspector& inspector) override;
 
 private:
     void Start() override;

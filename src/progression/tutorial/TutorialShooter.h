@@ -19,10 +19,10 @@ private:
     Routine Lesson();
     Routine SlowDownLater();
     Routine CompleteLater();
-    void EndLesson(float easeSeconds);
+    void Dismiss();
 
     Ref<HumanShooter> triggeredShooter;
-    RoutineHandle slowDown;
     bool canCompleteTutorial = false;
     bool isRunning = false;
+    bool hasSlowedTime = false;
 };
