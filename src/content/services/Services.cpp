@@ -52,6 +52,7 @@ void AddServices(Scene& scene) {
     scene.CreateObject("TarvoAds").Add<TarvoAds>();
     scene.CreateObject("TarvoAnalytics").Add<TarvoAnalytics>();
     scene.CreateObject("TarvoIap").Add<TarvoIap>();
+    AddNotifications(scene);
 }
 
 Template<PoolableObject> SoundObjectTemplate() {
