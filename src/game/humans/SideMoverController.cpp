@@ -3,6 +3,7 @@
 #include "framework/extensions/TarvoVectorExtensions.h"
 #include "framework/settings/SettingsManager.h"
 #include "game/flow/GameSettings.h"
+#include "game/ufo/UfoBonus.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -28,17 +29,22 @@ Routine SideMoverController::SideMovementRoutine() {
     prevTarget = RootX();
     const float wanted = prevTarget + MinMaxRandom(sideMovementMinMax) * xMultiplier;
     const float limit = SettingsManager::GameSettings().RoadHalfRange;
+    // In a UFO section it keeps to the deck, which may lie beside the road.
+    const Ref<UfoBonus> section = GetComponentInParent<UfoBonus>();
+    const Vec2 range = section ? section->XRange() : Vec2(-limit, limit);
 
     sideMovementTween.Kill();
-    sideMovementTween = tween::MoveX(sideMovementRoot, Clamp(wanted, -limit, limit), MinMaxRandom(sideSpeedMinMax));
+    sideMovementTween = tween::MoveX(sideMovementRoot, Clamp(wanted, range.x, range.y), MinMaxRandom(sideSpeedMinMax));
     co_await sideMovementTween.SetSpeedBased().SetEase(Ease::InSine);
     co_await Seconds(pause);
 }
 
 void SideMoverController::HandleRotation(float xDiff) {
     const float lean = rotationSensitivity * xDiff;
-    if (std::abs(lean) > LeastLean) rotationDirX = Lerp(rotationDirX, lean, Time::Delta() * rotationAddRate);
-    else rotationDirX = MoveTowards(rotationDirX, 0, Time::Delta() * rotationFadeRate);
+    if (std::abs(lean) > LeastLean)
+        rotationDirX = Lerp(rotationDirX, lean, Time::Delta() * rotationAddRate);
+    else
+        rotationDirX = MoveTowards(rotationDirX, 0, Time::Delta() * rotationFadeRate);
     rotationDirX = Clamp(rotationDirX, -1, 1);
 
     const Quat target = LookRotation({rotationDirX, 0, rotationDirZ});
