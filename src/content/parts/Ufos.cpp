@@ -5,6 +5,7 @@
 #include "game/humans/HumanGroup.h"
 #include "game/obstacles/Obstacle.h"
 #include "game/road/FixedLane.h"
+#include "game/ufo/TruckPortalController.h"
 #include "game/ufo/UfoBonus.h"
 #include "game/ufo/UfoPortal.h"
 
