@@ -2,6 +2,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 #include "services/ServicesTest.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/haptics/HapticManager.h"
@@ -25,7 +26,9 @@ protected:
         GameManager::OnGameSceneLoad.Raise();
     }
 
-    static int Playing() { return int(std::ranges::count_if(FindComponents<AudioSource>(), [](auto source) { return source->IsPlaying(); })); }
+    static int Playing() {
+        return int(std::ranges::count_if(FindComponents<AudioSource>(), [](auto source) { return source->IsPlaying(); }));
+    }
 
     std::map<std::string, int> heard;
     std::vector<HapticPulse> felt;
@@ -40,7 +43,9 @@ TEST_F(FeedbackTest, HitsAndScreamsAreLimitedPerWindowAndRecoverFromAReload) {
             FeedbackManager::PlayScreamWoman();
         }
     };
-    auto windows = [](int count) { return std::map<std::string, int>{{"GateHit", 6 * count}, {"ScreamMan", count}, {"ScreamWoman", count}}; };
+    auto windows = [](int count) {
+        return std::map<std::string, int>{{"GateHit", 6 * count}, {"ScreamMan", count}, {"ScreamWoman", count}};
+    };
     uproar();
     EXPECT_EQ(felt.size(), 1u);
     RunSeconds(0.9);
@@ -62,8 +67,10 @@ TEST_F(FeedbackTest, TheFirstLevelsSilenceEndsAfterFiveSecondsOrAtAReload) {
         EXPECT_FALSE(SoundManager::PlaySound(SoundManager::Sounds::ArmPut));
         RunSeconds(4.8);
         EXPECT_FALSE(SoundManager::PlaySound(SoundManager::Sounds::ArmPut));
-        if (reload) Reload();
-        else RunSeconds(0.3);
+        if (reload)
+            Reload();
+        else
+            RunSeconds(0.3);
         EXPECT_TRUE(SoundManager::PlaySound(SoundManager::Sounds::ArmPut));
     }
 }
@@ -128,8 +135,9 @@ TEST_F(FeedbackTest, TwentyArmsAtWorkStayBelowFullScale) {
     Listen();
     ASSERT_TRUE(Audio::Get().OpenLoopback());
     MusicManager::PlayMusic(Musics::GamePlay);
-    const std::array crashes{FeedbackManager::PlayGlassBreak, FeedbackManager::PlayBarricadeCrash, FeedbackManager::PlayHitObstacle,
-                                  FeedbackManager::PlayBulletShoot, FeedbackManager::ArmMerge, FeedbackManager::PlayMoneyCollect};
+    const std::array crashes{FeedbackManager::PlayGlassBreak,  FeedbackManager::PlayBarricadeCrash,
+                             FeedbackManager::PlayHitObstacle, FeedbackManager::PlayBulletShoot,
+                             FeedbackManager::ArmMerge,        FeedbackManager::PlayMoneyCollect};
     for (int frame = 0; frame < 300; ++frame) {
         for (int arm = 0; arm < 20; ++arm) {
             if (Random::Value() > 2 * FrameSeconds) continue;
