@@ -1,5 +1,6 @@
 #include "framework/wait/Wait.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/System.h"

@@ -1,8 +1,10 @@
 #include "game/humans/Fleeing.h"
 
+#include "framework/extensions/TarvoVectorExtensions.h"
 #include "framework/settings/SettingsManager.h"
 #include "game/flow/GameSettings.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"
 #include "player/Player.h"
 
@@ -25,7 +27,9 @@ float NearAlienMultiplier(float distance) {
     return distance >= nearDistance ? 1 : Lerp(ClosestMultiplier, 1, distance / nearDistance);
 }
 
-float NearAlienMultiplier(const GameObject& runner) { return NearAlienMultiplier(std::abs(runner.Position().z - AlienPosition().z)); }
+float NearAlienMultiplier(const GameObject& runner) {
+    return NearAlienMultiplier(std::abs(runner.Position().z - AlienPosition().z));
+}
 
 void Advance(GameObject& runner, GameObject& body, float speed) {
     runner.Translate(vec::Forward * (speed * Time::Delta()));
@@ -35,7 +39,15 @@ void Advance(GameObject& runner, GameObject& body, float speed) {
 }
 
 void ShrinkAndDestroy(GameObject& runner) {
-    tween::Scale(runner, 0.f, ShrinkSeconds).SetEase(Ease::InSine).OnComplete(runner, [&runner] { Destroy(Ref<GameObject>(runner)); });
+    tween::Scale(runner, 0.f, ShrinkSeconds).SetEase(Ease::InSine).OnComplete(runner, [&runner] {
+        Destroy(Ref<GameObject>(runner));
+    });
+}
+
+void Toss(Rigidbody& body, Vec2 speedX, Vec2 speedY, Vec2 speedZ, float maxSpin) {
+    body.SetKinematic(false);
+    body.SetVelocity({MinMaxRandom(speedX), MinMaxRandom(speedY), MinMaxRandom(speedZ)});
+    body.SetAngularVelocity(RandomMinus(Vec3(maxSpin)));
 }
 
 Routine FlashSign(Ref<GameObject> sign) {

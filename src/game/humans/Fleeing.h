@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
+class Rigidbody;
+
 /// What the humans and vehicles that flee from the alien have in common.
 namespace fleeing {
 
@@ -16,6 +18,8 @@ float NearAlienMultiplier(const GameObject& runner);
 /// One frame's way down the road, turning to face along it. The turn is about `body`, which may have woven aside.
 void Advance(GameObject& runner, GameObject& body, float speed);
 void ShrinkAndDestroy(GameObject& runner);
+/// Throws a loose piece with a speed drawn from a range for each axis, and a spin of up to `maxSpin` radians a second.
+void Toss(Rigidbody& body, Vec2 speedX, Vec2 speedY, Vec2 speedZ, float maxSpin);
 /// Pops a sign up, shakes it and takes it away again.
 Routine FlashSign(Ref<GameObject> sign);
 

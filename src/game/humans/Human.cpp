@@ -41,12 +41,16 @@ constexpr float MoneyTextHeight = 2;
 }  // namespace
 
 void Human::Start() {
-    tarvoStateMachine.CreateTarvoState(States::Intro, [this] { StartIntro(); }, [this] { UpdateIntro(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Intro, [this] { StartIntro(); }, [this] { UpdateIntro(); });
     tarvoStateMachine.CreateTarvoState(States::Idle);
     tarvoStateMachine.CreateTarvoState(States::Startled, [this] { StartStartled(); });
-    tarvoStateMachine.CreateTarvoState(States::Run, [this] { StartRun(); }, [this] { UpdateRun(); });
-    tarvoStateMachine.CreateTarvoState(States::GetCaught, [this] { StartGetCaught(); }, [this] { UpdateGetCaught(); });
-    tarvoStateMachine.CreateTarvoState(States::Escape, [this] { StartEscape(); }, [this] { UpdateEscape(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Run, [this] { StartRun(); }, [this] { UpdateRun(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::GetCaught, [this] { StartGetCaught(); }, [this] { UpdateGetCaught(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Escape, [this] { StartEscape(); }, [this] { UpdateEscape(); });
     // The intro runs even for one that was startled as it was made.
     tarvoStateMachine.Init(States::Intro);
     tarvoStateMachine.ChangeState(currentState);
@@ -110,7 +114,8 @@ void Human::UpdateIntro() {
 }
 
 void Human::StartStartled() {
-    Wait::JustWait(this, Random::Range(0.f, MaxScreamDelay)).OnComplete(isMan ? FeedbackManager::PlayScreamMan : FeedbackManager::PlayScreamWoman);
+    Wait::JustWait(this, Random::Range(0.f, MaxScreamDelay))
+        .OnComplete(isMan ? FeedbackManager::PlayScreamMan : FeedbackManager::PlayScreamWoman);
     StartRoutine(StartledRoutine());
 }
 
@@ -217,8 +222,10 @@ void Human::OnGetCaughtComplete(Ref<GameObject> eggPoint) {
     if (const QuestType quest = GetQuestType(); quest != QuestType::None) BonusLevelManager::Instance()->QuestAdvanced(quest, 1);
 
     Wait::JustWait(this, Player::Instance()->BodyController()->ScaleEffect()).OnComplete([this, eggPoint] {
-        if (Player::Instance()->IsInUfoBonus()) EarnMoney();
-        else CreateCollectedPiece(eggPoint);
+        if (Player::Instance()->IsInUfoBonus())
+            EarnMoney();
+        else
+            CreateCollectedPiece(eggPoint);
     });
 
     FeedbackManager::PlayPeopleDie();
@@ -228,11 +235,12 @@ void Human::OnGetCaughtComplete(Ref<GameObject> eggPoint) {
 
 void Human::EarnMoney() {
     SoundManager::PlayMoneyCollect();
-    const float amount = moneyAmount * (1 + SettingsManager::GameSettings().MoneyLoopBonus * float(LevelManager::Instance()->LoopCount()));
+    const float amount =
+        moneyAmount * (1 + SettingsManager::GameSettings().MoneyLoopBonus * float(LevelManager::Instance()->LoopCount()));
     CurrencyManager::CurrencyAdd(amount, CurrencyType::Money);
     SessionData::Instance()->CollectedMoneyInLevel += amount;
     const Vec3 body = BodyPosition();
-    TarvoFloatingText::CurrencyTextAt(amount, {body.x, MoneyTextHeight, body.z});
+    TarvoFloatingText::CurrencyTextAt({body.x, MoneyTextHeight, body.z}, amount);
 }
 
 void Human::CreateCollectedPiece(Ref<GameObject> eggPoint) {
@@ -241,6 +249,8 @@ void Human::CreateCollectedPiece(Ref<GameObject> eggPoint) {
         const Vec3 position = eggPoint ? eggPoint->Position() : BodyPosition();
         Instantiate(collectedPiece, position, NoRotation, TransformHolder::CollectedPieceParent())->Init();
     };
-    if (eggSpawnCount == 1) dropEgg();
-    else if (eggSpawnCount > 1) Wait::JustWait(this, EggBurstSeconds, eggSpawnCount).OnStepPlay(dropEgg);
+    if (eggSpawnCount == 1)
+        dropEgg();
+    else if (eggSpawnCount > 1)
+        Wait::JustWait(this, EggBurstSeconds, eggSpawnCount).OnStepPlay(dropEgg);
 }
