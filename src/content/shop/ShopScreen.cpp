@@ -19,8 +19,8 @@ constexpr Vec2 PackSize{(ShelfWidth - 2 * Gap) / 3, 450};
 constexpr Vec2 BuyButtonSize{290, 124};
 
 constexpr Color Wall = Color::Hex(0x4B3396), Beam = Color::Hex(0x2F2163);
-constexpr Color Lilac = Color::Hex(0xE6D9FF), Ice = Color::Hex(0xD5EDFF), Butter = Color::Hex(0xFFEDB0), Mint = Color::Hex(0xDAF7CB),
-                Rose = Color::Hex(0xFFDCDC);
+constexpr Color Lilac = Color::Hex(0xE6D9FF), Ice = Color::Hex(0xD5EDFF), Butter = Color::Hex(0xFFEDB0),
+                Mint = Color::Hex(0xDAF7CB), Rose = Color::Hex(0xFFDCDC);
 
 std::string Amount(float amount) { return FormatNumber(amount, "N0"); }
 
@@ -73,16 +73,18 @@ void AddSpecialOffer(UiShopPanelManager& shop) {
 
 void AddFreeMoney(UiShopPanelManager& shop) {
     UiShopSection& section = AddSection(shop, SectionType::FreeOffer, "FREE MONEY", Tone::Green);
-    GameObject& card = AddBanner(section, "shop/free_money", Mint, "Pocket money", "Six helpings every 12 hours. The first is on the house!");
+    GameObject& card =
+        AddBanner(section, "shop/free_money", Mint, "Pocket money", "Six helpings every 12 hours. The first is on the house!");
     UiShopFreeMoney& slot = card.SetName("FreeMoney").Add<UiShopFreeMoney>();
     slot.freeMoneyAmount = ShopCatalogue::Get().freeMoney;
-    slot.moneyText = Label(card, "", Pin(anchor::BottomLeft, {81, 44}, {300, 90}), 84, palette::Money);
+    slot.moneyText = Label(card, "", Pin(anchor::BottomLeft, {81, 44}, {300, 90}), 84);
     slot.moneyPivot = slot.moneyText->Owner();
 
     slot.cg = Group(card, "Claim", BannerButton());
     GameObject& claim = slot.cg->Owner();
     slot.freeMoneyButton = BlankButton(claim, "ClaimByAd", Fill(), Tone::Blue).OnClick(&slot, &UiShopFreeMoney::Purchase).Owner();
-    slot.skipItButton = BlankButton(claim, "ClaimBySkipIt", Fill(), Tone::Blue).OnClick(&slot, &UiShopFreeMoney::Purchase).Owner();
+    slot.skipItButton =
+        BlankButton(claim, "ClaimBySkipIt", Fill(), Tone::Blue).OnClick(&slot, &UiShopFreeMoney::Purchase).Owner();
     slot.skipItButton->SetActive(false);
     slot.priceText = Label(claim, "", Fill({30, 30, 12, 28}), 60);
     slot.adIcon = Sprite::Get("ui/ad");
@@ -95,10 +97,11 @@ void AddFreeMoney(UiShopPanelManager& shop) {
 
 void AddNoAds(UiShopPanelManager& shop) {
     UiShopSection& section = AddSection(shop, SectionType::NoAds, "NO ADS", Tone::Red);
-    Sell<UiShopRemoveAds>(section, AddBanner(section, "shop/no_ads_forever", Rose, "No ads, ever", "No banner and no breaks between levels."),
-                          PurchaseType::NoAds, BannerButton());
+    Sell<UiShopRemoveAds>(
+        section, AddBanner(section, "shop/no_ads_forever", Rose, "No ads, ever", "No banner and no breaks between levels."),
+        PurchaseType::NoAds, BannerButton());
 
-    GameObject& card = AddBanner(section, "shop/no_ads_day", Ice, "A quiet day", "No banner and no breaks for 24 hours.");
+    GameObject& card = AddBanner(section, "shop/no_ads_day", Ice, "A quiet day", "No banner and no breaks\nfor 24 hours.");
     auto& day = Sell<UiShopRemoveAds>(section, card, PurchaseType::LimitedNoAds, BannerButton());
     day.closePart = card.Find("Buy");
     CanvasGroup& timer = Group(card, "Timer", BannerButton(), false);
@@ -109,10 +112,13 @@ void AddNoAds(UiShopPanelManager& shop) {
 
 void AddCompanions(UiShopPanelManager& shop) {
     UiShopSection& section = AddSection(shop, SectionType::Bundle, "MINI ALIEN", Tone::Purple);
-    Sell<UiShopMiniAlien>(section, AddBanner(section, "shop/mini_alien", Mint, "A friend for life", "The mini alien joins you on every run."),
-                          PurchaseType::MiniAlien, BannerButton());
-    Sell<UiShopMiniAlienBundle>(section, AddBanner(section, "shop/mini_alien_no_ads", Butter, "Friend + no ads", "The mini alien on every run, and no ads, ever."),
-                                PurchaseType::MiniAlienNoAds, BannerButton());
+    Sell<UiShopMiniAlien>(
+        section, AddBanner(section, "shop/mini_alien", Mint, "A friend for life", "The mini alien joins you\non every run."),
+        PurchaseType::MiniAlien, BannerButton());
+    Sell<UiShopMiniAlienBundle>(
+        section,
+        AddBanner(section, "shop/mini_alien_no_ads", Butter, "Friend + no ads", "The mini alien on every run, and no ads, ever."),
+        PurchaseType::MiniAlienNoAds, BannerButton());
 }
 
 void AddBundleItem(GameObject& row, std::string_view picture, std::string caption) {
@@ -127,7 +133,8 @@ void AddBundles(UiShopPanelManager& shop) {
         int bestLimb = contents.AlienLimbs.empty() ? 1 : int(std::ranges::max(contents.AlienLimbs));
         GameObject& card = Card(section.Owner(), Sized(ShelfWidth, 420), palette::Limb(bestLimb)).Owner();
         GameObject& row = Row(Patch(card, Strip(1, -28, 224, 26), palette::Card).Owner(), "Contents", Fill(), 10);
-        for (LimbTypes limb : contents.AlienLimbs) AddBundleItem(row, fmt::format("gates/arm{}", int(limb)), fmt::format("Lv {}", int(limb)));
+        for (LimbTypes limb : contents.AlienLimbs)
+            AddBundleItem(row, fmt::format("gates/arm{}", int(limb)), fmt::format("Lv {}", int(limb)));
         if (contents.MoneyAmount > 0) AddBundleItem(row, "ui/coins", Amount(contents.MoneyAmount));
         if (contents.SkipItAmount > 0) AddBundleItem(row, "ui/skipit", Amount(contents.SkipItAmount));
         AddBundleItem(row, "ui/no_ads", "No ads");
@@ -186,8 +193,10 @@ UiShopPanelManager& AddShopScreen(InterfaceLayers& layers) {
     AddNoAds(shop);
     AddCompanions(shop);
     AddBundles(shop);
-    AddPacks<UiShopSkipIts>(AddSection(shop, SectionType::SkipIts, "SKIP-ITS", Tone::Blue), PurchaseType::Skip1, "shop/skip", Ice);
-    AddPacks<UiShopMoneyOffer>(AddSection(shop, SectionType::MoneyOffer, "MONEY", Tone::Gold), PurchaseType::Money1, "shop/money", Butter);
+    AddPacks<UiShopSkipIts>(AddSection(shop, SectionType::SkipIts, "SKIP-ITS", Tone::Blue), PurchaseType::Skip1, "shop/skip",
+                            Ice);
+    AddPacks<UiShopMoneyOffer>(AddSection(shop, SectionType::MoneyOffer, "MONEY", Tone::Gold), PurchaseType::Money1, "shop/money",
+                               Butter);
     return shop;
 }
 
