@@ -1,5 +1,7 @@
 #include "framework/input/InputManager.h"
 
+#include <utility>
+
 #include "platform/canvas/EventSystem.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"

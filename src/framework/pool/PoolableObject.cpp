@@ -1,5 +1,7 @@
 #include "framework/pool/PoolableObject.h"
 
+#include <utility>
+
 #include "framework/pool/ObjectPooler.h"
 
 void PoolableObject::Activate() {
