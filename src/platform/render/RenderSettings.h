@@ -12,7 +12,7 @@ public:
     Color fogColor = Color::Hex(0xBFE6FF);
 
     /// Towards the sun: high, to the right, and behind a camera that looks along +z.
-    Vec3 sunDirection{0.45f, 0.76f, -0.47f};
+    Vec3 sunDirection{0.42f, 0.70f, -0.58f};
     Color sunColor{0.51f, 0.44f, 0.31f};
     /// The fill light on what faces up, and on what faces down.
     Color skyLight{0.57f, 0.62f, 0.72f};
