@@ -2,6 +2,7 @@
 
 #include "framework/MonoSingleton.h"
 #include "game/bonus/Quests.h"
+#include "platform/core/Event.h"
 #include "platform/core/Time.h"
 
 /// The special event: when it is due, whether it is being played, and how its quests stand.
@@ -14,6 +15,10 @@ public:
     int bonusLevelStartLevel = 13;
     /// By bonus round; the last set repeats.
     std::vector<BonusQuests> bonusLevelQuests;
+
+    /// For the quest panel: an event is starting, and a quest has moved on.
+    static inline Event<> OnActivated;
+    static inline Event<const QuestBase&> OnQuestAdvanced;
 
     bool IsEligibleForBonusLevel() const;
     /// Zero or less once the cooldown is over.
