@@ -18,7 +18,7 @@ constexpr Color Sky = Color::Hex(0x3B2A8C);
 constexpr int StartupSortingOrder = 100;
 constexpr float FilmSeconds = 1.6f;
 constexpr std::string_view Title = "GRABBLER";
-constexpr float LetterPitch = 112;
+constexpr float LetterPitch = 121;
 constexpr float TitleHeight = -130;
 
 GameObject& AddStartupCanvas(Scene& scene) {
@@ -36,11 +36,14 @@ VideoClip::ShowFrame StageLogo(GameObject& surface) {
     std::vector<Ref<GameObject>> letters;
     for (size_t i = 0; i < Title.size(); ++i) {
         const float x = (float(i) - float(Title.size() - 1) / 2) * LetterPitch;
-        letters.push_back(kit::Label(surface, std::string(1, Title[i]), kit::At(x, TitleHeight, 220, 260), 200, palette::Slime).Owner());
+        letters.push_back(
+            kit::Label(surface, std::string(1, Title[i]), kit::At(x, TitleHeight, 220, 260), 200, palette::Slime).Owner());
     }
 
     return [=](float seconds) {
-        const auto pop = [&](float start, float length) { return tween::Evaluate(Ease::OutBack, InverseLerp(start, start + length, seconds)); };
+        const auto pop = [&](float start, float length) {
+            return tween::Evaluate(Ease::OutBack, InverseLerp(start, start + length, seconds));
+        };
         rays->SetLocalScale(pop(0.1f, 0.7f)).SetLocalEuler({0, 0, -40 * pop(0, FilmSeconds)});
         alien->SetLocalScale(pop(0, 0.5f)).SetLocalEuler({0, 0, 25 * (1 - pop(0.1f, 0.7f))});
         for (size_t i = 0; i < letters.size(); ++i) letters[i]->SetLocalScale(pop(0.5f + 0.09f * float(i), 0.35f));
@@ -71,7 +74,7 @@ void BuildLogoScene(Scene& scene) {
 
     logo.finalLogoCanvas = kit::Group(canvas, "Logo");
     logo.finalLogo = logo.finalLogoCanvas->Owner();
-    StageLogo(*logo.finalLogo)(FilmSeconds);
+    StageLogo (*logo.finalLogo)(FilmSeconds);
     logo.finalLogo->SetActive(false);
 
     logo.loadingCanvas = kit::Group(canvas, "Loading", kit::Fill(), false);
