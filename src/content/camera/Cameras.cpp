@@ -72,15 +72,9 @@ void AddScreenEffects(GameObject& camera) {
     camera.Add<UiPostProcessingManager>().ripple = ripple;
 }
 
-template <class T> Ref<T> FindInScene(const Scene& scene) {
-    for (GameObject* root : scene.Roots())
-        if (Ref<T> match = root->GetComponentInChildren<T>()) return match;
-    return nullptr;
-}
-
 }  // namespace
 
-void AddCameras(Scene& scene) {
+CameraManager& AddCameras(Scene& scene) {
     GameObject& rig = scene.CreateObject("CameraManager");
     GameObject& eye = rig.CreateChild("Main camera");
     auto& camera = eye.Add<Camera>();
@@ -94,12 +88,11 @@ void AddCameras(Scene& scene) {
     manager.topRight = eye.CreateChild("Top right");
     for (const Shot& shot : Shots) manager.cameras.push_back(AddVirtualCamera(rig, shot));
     manager.focusShooterCam = manager.cameras[size_t(CameraType::FocusShooter)];
+    return manager;
 }
 
-void AimCamerasAtAlien(Scene& scene) {
-    Ref<Player> alien = FindInScene<Player>(scene);
-    if (!alien) return;
-    for (Ref<VirtualCamera> camera : FindInScene<CameraManager>(scene)->cameras) camera->follow = alien->ascendRoot;
+void AimCameras(CameraManager& manager, const Player& alien) {
+    for (Ref<VirtualCamera> camera : manager.cameras) camera->follow = alien.ascendRoot;
 }
 
 }  // namespace content

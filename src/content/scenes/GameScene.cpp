@@ -27,16 +27,14 @@ void BuildGameScene(Scene& scene) {
     scene.CreateObject("SessionData").Add<SessionData>();
     AddTransformHolder(scene);
 
-    AddCameras(scene);
+    CameraManager& cameras = AddCameras(scene);
     AddEnvironments(scene);
 
     AddLevels(scene, LevelParts());
 
     AddRoadPartServices(scene);
 
-    AddAlien(scene);
-
-    AimCamerasAtAlien(scene);
+    AimCameras(cameras, AddAlien(scene));
     AddMergeArea(scene);
 
     // The shooter's lesson

@@ -32,6 +32,8 @@ GlWindow::GlWindow(const std::optional<WindowOptions>& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // EGL reports a missing driver; GLX would end the program with an X error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!options) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!options) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
