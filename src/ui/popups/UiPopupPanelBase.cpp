@@ -1,0 +1,5 @@
+#include "ui/popups/UiPopupPanelBase.h"
+
+#include "ui/popups/UiPopupPanelManager.h"
+
+void UiPopupPanelBase::OnOfferTaken() { UiPopupPanelManager::OnOfferTaken.Raise(type); }
