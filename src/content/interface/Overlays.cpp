@@ -1,0 +1,62 @@
+#include "content/interface/Screens.h"
+#include "framework/startup/UiLoadingBlackout.h"
+#include "ui/hud/FullScreenLoadingIcon.h"
+#include "ui/hud/UiBgDimmer.h"
+#include "ui/hud/UiInputBlocker.h"
+#include "ui/texts/PerfectText.h"
+
+namespace content {
+
+using namespace kit;
+
+namespace {
+
+/// A hidden full-screen group, held by a component of class `T`.
+template <class T> T& AddOverlay(GameObject& canvas, std::string name) {
+    CanvasGroup& group = Group(canvas, std::move(name), Fill(), false);
+    return group.Owner().Add<T>([&](T& overlay) { overlay.cg = group; });
+}
+
+}  // namespace
+
+void AddPraiseBanner(GameObject& canvas) {
+    constexpr float FontSize = 130;
+    PerfectText& banner = Node(canvas, "PraiseBanner", At(0, 300, 960, 180)).Add<PerfectText>();
+    banner.data = std::make_shared<PerfectTextData>(PerfectTextData{
+        .randomPool = {"PERFECT!", "AWESOME!", "SLIMY!", "GOTCHA!"},
+        .incrementalPool = {"NICE!", "GREAT!", "AMAZING!", "OUT OF THIS WORLD!"},
+    });
+    banner.visual = Node(banner.Owner(), "Visual");
+    banner.textGroup = Node(*banner.visual, "TextGroup");
+    Text& glow = InkLabel(*banner.textGroup, "", Fill(), FontSize, palette::Money.WithAlpha(0.7f));
+    glow.Owner().Add<PerfectTextGlow>([&](PerfectTextGlow& layer) {
+        layer.textComponent = glow;
+        layer.Scale = 1.5f;
+    });
+    banner.text = Label(*banner.textGroup, "", Fill(), FontSize);
+}
+
+void AddDimmer(GameObject& canvas) { Backdrop(AddOverlay<UiBgDimmer>(canvas, "Dimmer").Owner()).raycastTarget = false; }
+
+void AddInputBlocker(GameObject& canvas) { AddOverlay<UiInputBlocker>(canvas, "InputBlocker").Owner().Add<HitArea>(); }
+
+void AddLoadingOverlay(GameObject& canvas) {
+    FullScreenLoadingIcon& overlay = AddOverlay<FullScreenLoadingIcon>(canvas, "LoadingOverlay");
+    Backdrop(overlay.Owner(), 0.6f);
+    overlay.loadingIcon = Picture(overlay.Owner(), "ui/spinner", At(0, 0, 200, 200));
+}
+
+UiLoadingBlackout& AddCurtain(GameObject& canvas) {
+    GameObject& root = Group(canvas, "Curtain").Owner();
+    Backdrop(root).color = Color::Hex(0x43299A);
+    Spin(Rays(root, At(0, 140, 1300, 1300), palette::Offer).Owner(), -20);
+    Pulse(Picture(root, "ui/alien", At(0, 140, 520, 520)).Owner(), 1.06f, 0.8f);
+    Label(root, "GRABBLER", At(0, -260, 800, 170), 160, palette::Slime);
+
+    UiLoadingBlackout& curtain = root.Add<UiLoadingBlackout>();
+    curtain.versionTmp = InkLabel(root, "", Pin(anchor::Bottom, {0, 50}, {600, 50}), 40, Color::Hex(0xB896FF));
+    curtain.devModeTmp = Label(root, "DEVELOPER MODE", Pin(anchor::Bottom, {0, 110}, {600, 60}), 48, palette::Money).Owner();
+    return curtain;
+}
+
+}  // namespace content

@@ -1,0 +1,109 @@
+#include "content/interface/PanelParts.h"
+#include "content/interface/Screens.h"
+#include "ui/hud/UiButtonContents.h"
+#include "ui/hud/UiLevelUpdater.h"
+#include "ui/hud/UiTransformationText.h"
+#include "ui/panels/UiPanelGameOver.h"
+#include "ui/panels/UiPanelInGame.h"
+#include "ui/panels/UiPanelMainMenu.h"
+
+namespace content {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 GoButtonSize{680, 170};
+/// The columns of buttons start below the counters and the status bar.
+constexpr float ColumnTop = 270;
+constexpr Vec2 ColumnSize{190, 1100};
+
+GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
+    const Vec2 offset(corner == anchor::TopLeft ? 16 : -16, -ColumnTop);
+    return Column(parent, std::move(name), Pin(corner, offset, ColumnSize), 26, anchor::Top);
+}
+
+CanvasGroup& AddLevelText(GameObject& hud) {
+    CanvasGroup& group = Group(hud, "LevelText", Pin(anchor::Top, {0, -26}, {330, 100}), false);
+    Card(group.Owner(), Fill(), palette::Offer);
+    group.Owner().Add<UiLevelUpdater>().levelText = Label(group.Owner(), "", At(0, 8, 270, 70), 60);
+    return group;
+}
+
+CanvasGroup& AddMergeInfo(GameObject& hud) {
+    CanvasGroup& group = Group(hud, "MergeInfo", At(0, 460, 900, 140), false);
+    Card(group.Owner(), Fill());
+    InkLabel(group.Owner(), "Merge two limbs of the <color=#8E5CF7>same level</color>!", At(0, 8, 820, 90), 56);
+    return group;
+}
+
+UiTransformationText& AddTransformationText(GameObject& hud) {
+    CanvasGroup& group = Group(hud, "Transformation", At(0, 470, 900, 170), false);
+    Spin(Rays(group.Owner(), At(0, 20, 700, 700)).Owner());
+    Ribbon(group.Owner(), "TRANSFORMATION!", Fill());
+    return group.Owner().Add<UiTransformationText>([&](UiTransformationText& banner) { banner.cg = group; });
+}
+
+}  // namespace
+
+ButtonParts AddGoButton(GameObject& parent, std::string name, Place place, std::string text) {
+    const ButtonParts button = TextButton(parent, std::move(name), place, Tone::Green, std::move(text), "ui/play");
+    Pulse(button.Owner(), 1.05f);
+    Glint(button);
+    return button;
+}
+
+CanvasGroup& AddTapToContinue(GameObject& panel, std::string text, Action onTap) {
+    CanvasGroup& group = Group(panel, "TapToContinue");
+    Button& area = group.Owner().Add<Button>();
+    area.OnClick.Add(area, onTap);
+    AddGoButton(group.Owner(), "Continue", At(0, -560, GoButtonSize.x + 80, GoButtonSize.y), std::move(text)).OnClick(onTap);
+    return group;
+}
+
+void AddMainMenuPanel(GameObject& canvas) {
+    UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
+    panel.Owner().Add<HitArea>();
+    GameObject& area = SafeArea(panel.Owner());
+    Text& title = Label(area, "GRABBLER", Pin(anchor::Top, {0, -330}, {640, 170}), 150, palette::Slime);
+    title.outlineWidth = 0.1f;
+    title.shadowDrop = 0.1f;
+    title.Owner().SetLocalEuler({0, 0, 3});
+    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY").OnClick(&panel, &UiPanelMainMenu::StartButton);
+}
+
+InGameParts AddInGamePanel(GameObject& canvas) {
+    UiPanelInGame& panel = AddPanel<UiPanelInGame>(canvas, "InGamePanel", {GameStates::MainMenu, GameStates::Gameplay});
+    // The safe area stays active while the shop is open, so that it never has to find the banner again.
+    panel.contentCg = Group(SafeArea(panel.Owner()), "Content");
+    GameObject& hud = panel.contentCg->Owner();
+    panel.levelTextCg = AddLevelText(hud);
+
+    UiInGameButtonContent& menu = Node(hud, "MenuButtons").Add<UiInGameButtonContent>();
+    menu.cg = menu.Owner().Add<CanvasGroup>();
+    UiRunButtonContent& run = Node(hud, "RunButtons").Add<UiRunButtonContent>();
+    run.cg = run.Owner().Add<CanvasGroup>();
+    run.cg->SetShown(false);
+    panel.runButtonContent = run;
+
+    panel.topMergeInfoText = AddMergeInfo(hud);
+    panel.transformationText = AddTransformationText(hud);
+    panel.uiElements = {menu, panel.transformationText};
+    return {panel,
+            hud,
+            menu,
+            AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft),
+            AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight),
+            run,
+            AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};
+}
+
+void AddGameOverPanel(GameObject& canvas) {
+    UiPanelGameOver& panel = AddPanel<UiPanelGameOver>(canvas, "GameOverPanel", {GameStates::GameOver});
+    Backdrop(panel.Owner());
+    Ribbon(panel.Owner(), "GAME OVER", At(0, 520, 900, 190), Tone::Red);
+    Picture(panel.Owner(), "ui/alien", At(0, 20, 520, 520), Color::Hex(0xB9B4D6)).Owner().SetLocalEuler({0, 0, 160});
+    AddTapToContinue(panel.Owner(), "TAP TO RETRY", [&panel] { panel.OnTapToContinueClick(); });
+}
+
+}  // namespace content

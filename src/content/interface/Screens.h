@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+#include "platform/scene/Template.h"
+
+class PoolableObject;
+class UiInGameButtonContent;
+class UiLoadingBlackout;
+class UiPanelInGame;
+class UiPanelLevelComplete;
+class UiRunButtonContent;
+
+/// The screens that every level goes through, and the overlays above them. Each builder adds one layer to the canvas.
+namespace content {
+
+struct InGameParts {
+    UiPanelInGame& panel;
+    GameObject& hud;
+    UiInGameButtonContent& menuButtons;
+    GameObject& menuLeftColumn;
+    GameObject& menuRightColumn;
+    UiRunButtonContent& runButtons;
+    GameObject& runColumn;
+};
+
+struct LevelCompleteParts {
+    UiPanelLevelComplete& panel;
+    GameObject& rewards;
+    GameObject& hud;
+};
+
+void AddMainMenuPanel(GameObject& canvas);
+InGameParts AddInGamePanel(GameObject& canvas);
+LevelCompleteParts AddLevelCompletePanel(GameObject& canvas);
+void AddGameOverPanel(GameObject& canvas);
+
+/// The button goes into the in-game panel.
+void AddSettingsScreen(GameObject& canvas, const InGameParts& inGame);
+void AddPauseScreen(GameObject& canvas);
+
+void AddPraiseBanner(GameObject& canvas);
+void AddDimmer(GameObject& canvas);
+void AddInputBlocker(GameObject& canvas);
+void AddLoadingOverlay(GameObject& canvas);
+UiLoadingBlackout& AddCurtain(GameObject& canvas);
+
+/// The texts that pop up in the world.
+std::vector<Template<PoolableObject>> FloatingTextTemplates();
+
+}  // namespace content
