@@ -1,5 +1,6 @@
 #include "content/currency/Progression.h"
 #include "content/flow/FlowContent.h"
+#include "content/interface/Screens.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
@@ -21,7 +22,7 @@ std::vector<Template<PoolableObject>> PooledTemplates() {
     // Bullets and leaks
     items.push_back(WaterLeakTemplate());
 
-    // Floating texts
+    for (const Template<PoolableObject>& item : FloatingTextTemplates()) items.push_back(item);
 
     for (const Template<PoolableObject>& item : CurrencyTemplates()) items.push_back(item);
 
