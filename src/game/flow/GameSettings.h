@@ -62,6 +62,6 @@ struct GameSettings {
     float TopDownSensitivity = 8;
     float RunnerSensitivity = 8;
 
-    /// Throws an `AssetError` for a field that is missing, unknown or out of range.
+    /// Throws an `AssetError` for a field that is missing or out of range. Fields that nothing reads keep their defaults.
     static GameSettings Read(const DataValue& data);
 };

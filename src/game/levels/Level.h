@@ -17,6 +17,7 @@ public:
     float RoadLength() const;
     /// Builds the road in the next frame.
     void GenerateFromData(std::shared_ptr<const LevelLayoutData> layout);
+    bool IsGenerated() const { return isGenerated; }
     /// Fits the road to the alien's speed and adds the end road, as the first main run starts.
     void Initialize();
     /// Empty in a level without a UFO section.
@@ -24,4 +25,6 @@ public:
 
 private:
     Routine Generate(std::shared_ptr<const LevelLayoutData> layout);
+
+    bool isGenerated = false;
 };

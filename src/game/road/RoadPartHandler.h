@@ -6,7 +6,6 @@
 #include "platform/scene/Template.h"
 
 class AdaptiveLevelItem;
-class Gate;
 class RoadBlock;
 class RoadManager;
 
@@ -35,6 +34,7 @@ public:
     /// Readies the part and its gates as the main run starts.
     void Init();
     void AddLevelElement(Ref<AdaptiveLevelItem> item, float time, float sidePosition);
+    static Vec3 ElementPosition(float time, float sidePosition) { return {sidePosition, 0, time * RoadBlockLength}; }
     void FillAdaptiveItems();
     /// Adds or removes blocks until there are `roadBlockCount`.
     void UpdateVisualBase();
@@ -60,12 +60,8 @@ private:
     /// A template holds no blocks, only their count.
     void Awake() override { UpdateVisualBase(); }
     void CalculateRoadSize();
-    void SetBlockCountBeforeRoadCalculation();
-    void SetBlockCountAfterRoadCalculation();
-    void InitAdaptiveLevelItems();
 
     std::vector<Ref<RoadBlock>> roadBlocks;
-    std::vector<Ref<Gate>> gates;
     std::vector<Ref<AdaptiveLevelItem>> adaptiveLevelItems;
     float timeToFinish = 0;
 };

@@ -1,0 +1,104 @@
+#include "game/flow/GameManager.h"
+
+#include "framework/startup/LoadingManager.h"
+#include "framework/wait/Wait.h"
+#include "game/bonus/BonusLevelManager.h"
+#include "game/flow/SaveData.h"
+#include "game/flow/SessionData.h"
+#include "game/levels/LevelManager.h"
+#include "platform/tween/Tween.h"
+#include "progression/currency/CurrencyManager.h"
+#include "services/analytics/TarvoAnalytics.h"
+#include "ui/hud/ScoreManager.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+/// Analytics count levels from 1.
+int LevelNumber() { return SaveData::CurrentLevel() + 1; }
+
+}  // namespace
+
+GameStates GameManager::CurrentState() { return IsReady() ? Instance()->currentState : GameStates::LoadingLevel; }
+
+void GameManager::SetCurrentState(GameStates state) {
+    Instance()->currentState = state;
+    OnGameStateChange.Raise(state);
+}
+
+bool GameManager::IsBonusLevel() { return BonusLevelManager::Instance()->IsBonusLevelActive(); }
+
+void GameManager::Awake() {
+    MonoSingleton::Awake();
+    isReady = true;
+    OnGameSceneLoad.Raise();
+    LevelManager::Instance()->Create();
+    SessionData::Instance()->Init();
+}
+
+void GameManager::Start() { StartRoutine(StartSequence()); }
+
+Routine GameManager::StartSequence() {
+    co_await NextFrame();
+    co_await Until([] { return LevelManager::Instance()->IsLevelLoaded(); });
+    if (!IsReady()) co_return;  // a reload has overtaken the load
+
+    UIManager::HideLoading();
+    if (skipMainMenu) {
+        GameStarted();
+    } else {
+        SetCurrentState(GameStates::MainMenu);
+        TarvoAnalytics::MainMenuLoadedEvent();
+    }
+}
+
+void GameManager::GameStarted() {
+    OnGameStarted.Raise();
+    SetCurrentState(GameStates::Gameplay);
+    if (IsBonusLevel())
+        TarvoAnalytics::Checkpoint(fmt::format("BonusLevelStarted_{:02}", SaveData::BonusRoundLevel()));
+    else
+        TarvoAnalytics::LevelStartEvent(LevelNumber());
+}
+
+void GameManager::EndRun() {
+    isRunning = false;
+    SaveGains();
+}
+
+void GameManager::SaveGains() { ScoreManager::SaveGains(); }
+
+void GameManager::LevelCompleted() {
+    Instance()->EndRun();
+    OnLevelComplete.Raise();
+    SetCurrentState(GameStates::LevelCompleted);
+    if (IsBonusLevel()) {
+        const char* result = BonusLevelManager::Instance()->IsBonusQuestCompleted() ? "success" : "fail";
+        TarvoAnalytics::Checkpoint(fmt::format("BonusLevelFinished_{:02}_{}", SaveData::BonusRoundLevel(), result));
+    } else {
+        TarvoAnalytics::LevelCompleteEvent(LevelNumber());
+    }
+    const double balance = CurrencyManager::GetAmount(CurrencyType::Money);
+    TarvoAnalytics::ResourceEvent(SessionData::Instance()->CollectedMoneyInLevel, "Money", float(balance));
+}
+
+void GameManager::GameOver() {
+    Instance()->EndRun();
+    OnGameOver.Raise();
+    SetCurrentState(GameStates::GameOver);
+    TarvoAnalytics::LevelFailEvent(LevelNumber());
+}
+
+void GameManager::NextLevel() {
+    SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    ReloadLevel();
+}
+
+void GameManager::ReloadLevel() {
+    isReady = false;
+    UIManager::ShowLoading([] {
+        tween::KillAllExcept("dontkill");
+        TarvoWait::KillAll();
+        LoadingManager::LoadScene(std::string(GameSceneName));
+    });
+}
