@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/collectables/Collectables.h"
+
 #include "content/currency/Progression.h"
 #include "content/flow/Tuning.h"
 #include "content/shop/Shop.h"
@@ -12,6 +14,7 @@ void RegisterScenes() {
     LoadTuning();
     LoadProgressionTuning();
     CheckShopTuning();
+    CheckCollectables();
 
     // The logo leads to the scene that is registered after it.
     Scenes::Register(LogoSceneName, BuildLogoScene);
