@@ -1,3 +1,4 @@
+#include "content/collectables/Collectables.h"
 #include "content/effects/Effects.h"
 #include "content/interface/Screens.h"
 #include "content/merge/MergeArea.h"
@@ -74,6 +75,7 @@ void BuildInterfaceScene(Scene& scene) {
     AddMergeHud(layers);
     AddTutorialInterface(layers);
     AddShop(layers);
+    AddCollectables(layers);
 
     layers.popups.Add<UiPopupPanelManager>().popupPanels = layers.popups.GetComponentsInChildren<UiPopupPanelBase>(true);
 }

@@ -20,7 +20,8 @@ constexpr float FadeSeconds = 0.2f;
 void UiCollectableManager::Init() {
     for (int i = 0; i < int(collectableDatas.size()); ++i) {
         uiCollectables.push_back(Instantiate(tileTemplate, collectableParent));
-        uiCollectables.back()->Init(SaveData::IsCollectableUnlocked(i), *collectableDatas[size_t(i)], fmt::format("Collectable_{}", i));
+        uiCollectables.back()->Init(SaveData::IsCollectableUnlocked(i), *collectableDatas[size_t(i)],
+                                    fmt::format("Collectable_{}", i));
     }
     AdjustPanelsPosition(true);
 }
@@ -30,7 +31,7 @@ void UiCollectableManager::UnlockedCollectable(int index) {
     SaveData::UnlockCollectable(index);
     uiCollectables[size_t(index)]->SetCollectableState(true);
     AdjustPanelsPosition(false);
-    UiPopupPanelManager::Instance()->ShowCollectable(collectableDatas[size_t(index)]);
+    UiPopupPanelManager::Instance()->ShowCollectable(*collectableDatas[size_t(index)]);
 }
 
 void UiCollectableManager::Open() {

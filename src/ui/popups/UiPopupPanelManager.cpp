@@ -12,6 +12,7 @@
 #include "services/ads/TarvoAds.h"
 #include "services/offers/TarvoIap.h"
 #include "ui/map/UiMapManager.h"
+#include "ui/popups/UiPopUpCollectable.h"
 #include "ui/popups/UiStandardPopup.h"
 #include "ui/shop/UiShopPanelManager.h"
 
@@ -45,6 +46,11 @@ void UiPopupPanelManager::AdPopupToQueue(PopupPanelType type) {
     if (std::ranges::count(popupPanelsQueue, popup.Get(), &Ref<UiPopupPanelBase>::Get) == 0) popupPanelsQueue.push_back(popup);
 }
 
+void UiPopupPanelManager::ShowCollectable(const CollectableData& collectableData) {
+    if (auto popup = GetPopup(Type::Collectable).As<UiPopUpCollectable>()) popup->SetCollectable(collectableData);
+    AdPopupToQueue(Type::Collectable);
+}
+
 void UiPopupPanelManager::ShowPopupDirectly(PopupPanelType type) {
     const Ref<UiPopupPanelBase> popup = GetPopup(type);
     if (!popup) return;
@@ -66,7 +72,9 @@ Ref<UiPopupPanelBase> UiPopupPanelManager::GetPopup(PopupPanelType type) const {
     return nullptr;
 }
 
-bool UiPopupPanelManager::IsMoneyMultiplierOfferReady() { return SaveData::MoneyLoopMultiplier() < LevelManager::Instance()->LoopCount(); }
+bool UiPopupPanelManager::IsMoneyMultiplierOfferReady() {
+    return SaveData::MoneyLoopMultiplier() < LevelManager::Instance()->LoopCount();
+}
 
 bool UiPopupPanelManager::IsMoneyMultiplierOfferPopupShowTime() {
     return SaveData::IsMoneyLoopMultiplierShown() < LevelManager::Instance()->LoopCount();

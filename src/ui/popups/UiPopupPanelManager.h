@@ -4,6 +4,7 @@
 #include "ui/popups/PopupPanelType.h"
 
 class UiPopupPanelBase;
+struct CollectableData;
 
 /// Shows popups, at once or one after another from a queue, and opens the offers that fall due at a level load, at the
 /// start of a run and after an interstitial. Asking for a type that has no popup is logged as an error.
@@ -27,6 +28,7 @@ public:
     static bool IsMoneyMultiplierOfferReady();
     static bool IsMoneyMultiplierOfferPopupShowTime();
 
+    void ShowCollectable(const CollectableData& collectableData);
     void ShowPopupArmGateBaseLevelUpgrade() { AdPopupToQueue(Type::ArmGateBaseLevelUpgrade); }
     void ShowPopupLegBaseLevelUpgradeWithFade() { ShowPopupDirectly(Type::NewLegBaseLevelUpgrade); }
     void ShowPopupLegBaseLevelUpgradeWithoutFade();
