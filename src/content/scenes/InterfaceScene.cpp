@@ -37,6 +37,7 @@ InterfaceLayers AddLayers(UIManager& manager) {
     manager.confettiRainbow = AddConfetti(kit::Node(canvas, "Confetti", kit::At(0, -700)), ConfettiScale);
     GameObject& flights = kit::Node(canvas, "Flights");
     GameObject& tutorial = kit::Node(canvas, "Tutorial");
+    AddPauseScreen(canvas);
     AddInputBlocker(canvas);
     AddLoadingOverlay(canvas);
     manager.loadingBlackout = AddCurtain(canvas);
