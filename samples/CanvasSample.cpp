@@ -36,7 +36,7 @@ void AddCounterButtons(GameObject& card) {
 const Sample canvas("canvas", "A card with rich text, buttons and a scroll view, over a label in the world", [](Scene& scene) {
     AddSampleCamera(scene, {0, 6, -12}, {0, 0, 0});
     AddSampleGround(scene);
-    WorldLabel(scene.CreateObject("Sign"), "<sprite=0> In the world", {0, 1, -7.5f}, 0.35f);
+    WorldLabel(scene.CreateObject("Sign"), "<sprite=0> In the world", {0, 0.5f, -8.4f}, 0.35f);
 
     GameObject& root = Canvas::AddScreen(scene.CreateObject("Canvas")).Owner();
     GameObject& card = Card(root, Fill({.left = 70, .right = 70, .top = 140, .bottom = 360})).Owner();

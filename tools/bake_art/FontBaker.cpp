@@ -67,6 +67,8 @@ std::vector<unsigned char> DistanceField(const std::vector<unsigned char>& cover
 
 Glyph BakeGlyph(const stbtt_fontinfo& font, int code) {
     Glyph glyph{.code = code};
+    // The font's zero has a dot in it, and reads as an eight from afar. Its capital O is the same shape without.
+    if (code == '0') code = 'O';
     int advance = 0;
     stbtt_GetCodepointHMetrics(&font, code, &advance, nullptr);
     glyph.advance = advance * stbtt_ScaleForMappingEmToPixels(&font, 1);

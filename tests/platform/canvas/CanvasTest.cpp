@@ -243,7 +243,7 @@ TEST_F(CanvasTest, SampleWorksOnEveryScreenShape) {
     for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
         Screen::SetSize(int(size.x), int(size.y));
         RunFrames(3);
-        GameObject& canvas = FindComponent<Canvas>()->Owner();
+        GameObject& canvas = FindComponents<Canvas>().back()->Owner();
         const Image& dial = *canvas.Find("ring")->GetComponent<Image>();
         const float before = dial.fillAmount;
         Tap(EventSystem::TouchPoint(*canvas.Find("Less")).value());
