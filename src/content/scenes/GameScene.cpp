@@ -2,11 +2,13 @@
 #include "content/camera/Cameras.h"
 #include "content/environment/Environments.h"
 #include "content/flow/FlowContent.h"
+#include "content/humans/Humans.h"
 #include "content/merge/MergeArea.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SessionData.h"
+#include "progression/tutorial/TutorialShooter.h"
 
 namespace content {
 namespace {
@@ -16,6 +18,7 @@ std::vector<Template<>> LevelParts() {
     std::vector<Template<>> parts = RoadPartTemplates();
 
     // Humans and vehicles
+    std::ranges::copy(HumanPartTemplates(), std::back_inserter(parts));
 
     return parts;
 }
@@ -38,6 +41,7 @@ void BuildGameScene(Scene& scene) {
     AddMergeArea(scene);
 
     // The shooter's lesson
+    scene.CreateObject("TutorialShooter").Add<TutorialShooter>();
 
     // Last, since it announces the scene and builds the level as it wakes.
     scene.CreateObject("GameManager").Add<GameManager>();

@@ -1,5 +1,6 @@
 #include "content/currency/Progression.h"
 #include "content/flow/FlowContent.h"
+#include "content/humans/Weapons.h"
 #include "content/interface/Screens.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
@@ -9,6 +10,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/pool/ObjectPooler.h"
 #include "game/capsules/EffectWaterLeak.h"
+#include "game/shooters/HumanShooterBullet.h"
 
 namespace content {
 namespace {
@@ -20,6 +22,7 @@ std::vector<Template<PoolableObject>> PooledTemplates() {
     items.push_back(SoundObjectTemplate());
 
     // Bullets and leaks
+    items.push_back(BulletTemplate());
     items.push_back(WaterLeakTemplate());
 
     for (const Template<PoolableObject>& item : FloatingTextTemplates()) items.push_back(item);
