@@ -6,6 +6,9 @@ namespace content {
 
 struct InterfaceLayers;
 
+/// Sixteen arms, four legs and five in storage, in that order.
+inline constexpr int MergeSlotCount = 25;
+
 /// The slots on the alien and on the floor, the buttons and the experience bar, the cursor and the tutorial.
 /// The alien must be in the scene already.
 void AddMergeArea(Scene& scene);

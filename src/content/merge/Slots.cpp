@@ -3,6 +3,7 @@
 #include "content/alien/LimbPlaces.h"
 #include "content/alien/Limbs.h"
 #include "content/effects/Effects.h"
+#include "content/merge/MergeArea.h"
 #include "content/ui/Kit.h"
 #include "platform/physics/Physics.h"
 #include "player/LimbManager.h"
@@ -15,15 +16,15 @@ namespace content {
 namespace {
 
 // Slots are numbered as the limb places are: arms, then legs. Storage follows.
-constexpr int StorageCount = 5;
+constexpr int StorageCount = MergeSlotCount - ArmPlaceCount - LegPlaceCount;
 constexpr int Arm(int index) { return index; }
 constexpr int Leg(int index) { return ArmPlaceCount + index; }
 constexpr int Storage(int index) { return ArmPlaceCount + LegPlaceCount + index; }
 
 /// After the first arm, leg and storage slot, which are open from the start.
-constexpr std::array UnlockOrder{Arm(1),  Storage(1), Arm(2),  Leg(1), Arm(3),  Storage(2), Arm(4),  Arm(5),
-                                 Arm(6),  Arm(7),     Storage(3), Leg(2), Arm(8), Arm(9),   Arm(10), Arm(11),
-                                 Storage(4), Leg(3),  Arm(12), Arm(13), Arm(14), Arm(15)};
+constexpr std::array UnlockOrder{Arm(1),     Storage(1), Arm(2),     Leg(1),  Arm(3),  Storage(2), Arm(4),  Arm(5),
+                                 Arm(6),     Arm(7),     Storage(3), Leg(2),  Arm(8),  Arm(9),     Arm(10), Arm(11),
+                                 Storage(4), Leg(3),     Arm(12),    Arm(13), Arm(14), Arm(15)};
 /// A new player's slot power is 1.
 constexpr int FirstUnlockPower = 2;
 
@@ -46,7 +47,9 @@ int VisiblePower(const LimbPlace& place) {
 }
 
 /// Off a flat canvas, so that no limb covers it.
-void Raise(GameObject& object, float height) { object.SetLocalPosition(object.LocalPosition() + vec::Back * height / MergeCanvasUnit); }
+void Raise(GameObject& object, float height) {
+    object.SetLocalPosition(object.LocalPosition() + vec::Back * height / MergeCanvasUnit);
+}
 
 LimbLevelBadge AddBadge(GameObject& parent, Vec2 position, float size, float height) {
     Image& plate = kit::Picture(parent, "merge/badge", kit::At(position.x, position.y, size, size));
@@ -66,7 +69,8 @@ void AddTouchTarget(LimbSlot& slot, const char* layer, float size) {
 void SetTutorialSteps(LimbSlot& slot, int number) {
     const TutorialSteps freePlay{TutorialStep::WaitForNextLevel, TutorialStep::WaitForNextLevel2, TutorialStep::End};
     slot.tutorialStatesCanDrag = slot.tutorialStatesCanDrop = freePlay;
-    if (number == Storage(0)) slot.tutorialStatesCanDrag.bits |= TutorialSteps{TutorialStep::MergeArm, TutorialStep::MergeLeg}.bits;
+    if (number == Storage(0))
+        slot.tutorialStatesCanDrag.bits |= TutorialSteps{TutorialStep::MergeArm, TutorialStep::MergeLeg}.bits;
     if (number == Arm(0)) slot.tutorialStatesCanDrop.bits |= int(TutorialStep::MergeArm);
     if (number == Leg(0)) slot.tutorialStatesCanDrop.bits |= int(TutorialStep::MergeLeg);
 }
@@ -93,7 +97,9 @@ LimbSlot& AddSlot(GameObject& parent, int number, Vec2 position, float size, std
 }
 
 /// A child with the world's axes and lengths, for models that stand on a flat canvas.
-GameObject& AddStand(GameObject& parent) { return parent.CreateChild("Stand").SetLocalEuler({-90, 0, 0}).SetLocalScale(1 / MergeCanvasUnit); }
+GameObject& AddStand(GameObject& parent) {
+    return parent.CreateChild("Stand").SetLocalEuler({-90, 0, 0}).SetLocalScale(1 / MergeCanvasUnit);
+}
 
 }  // namespace
 

@@ -1,0 +1,58 @@
+#include "content/flow/Tuning.h"
+
+#include <fmt/format.h>
+
+#include "content/merge/MergeArea.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/HittableSettings.h"
+#include "game/levels/LevelSheet.h"
+#include "platform/core/Assets.h"
+#include "platform/core/DataFile.h"
+
+namespace content {
+namespace {
+
+template <class T> std::shared_ptr<T> Load(std::string_view file, T (*read)(const DataValue&)) {
+    return Assets::Cached<T>(file, [&] { return read(DataValue::Load(file)); });
+}
+
+GameSettings ReadGameSettings(const DataValue& data) {
+    GameSettings settings = GameSettings::Read(data);
+    if (settings.InitialLevelLegs.size() != MergeSlotCount)
+        data["InitialLevelLegs"].Fail(fmt::format("it needs a level for each of the {} slots", MergeSlotCount));
+    return settings;
+}
+
+QuestEntry ReadQuest(const DataValue& quest) {
+    const auto type = QuestType(quest["Type"].OneOf(QuestTypeNames));
+    if (type == QuestType::None) quest["Type"].Fail("a quest needs a type");
+    // A count that must be reached can never be 0; a limit can.
+    return {type, quest["GoalCount"].Int(type >= QuestType::DodgeBullets ? 0 : 1)};
+}
+
+SpecialEventTuning ReadSpecialEvent(const DataValue& data) {
+    constexpr float HoursInAYear = 365 * 24;
+    SpecialEventTuning tuning{data["bonusLevelStartLevel"].Int(0), data["bonusLevelCooldownHours"].Float(0, HoursInAYear)};
+    for (const DataValue& round : data["bonusLevelQuests"].Items(1))
+        std::ranges::transform(round.Items(1), std::back_inserter(tuning.rounds.emplace_back().Quests), ReadQuest);
+    return tuning;
+}
+
+}  // namespace
+
+void LoadTuning() {
+    GameSettingsAsset();
+    HittableSettingsAsset();
+    CampaignAsset();
+    SpecialEventAsset();
+}
+
+std::shared_ptr<GameSettings> GameSettingsAsset() { return Load("tuning/GameSettings.json", ReadGameSettings); }
+
+std::shared_ptr<HittableSettings> HittableSettingsAsset() { return Load("tuning/HittableSettings.json", HittableSettings::Read); }
+
+std::shared_ptr<LevelCampaign> CampaignAsset() { return Load("levels/Campaign.json", LevelCampaign::Read); }
+
+std::shared_ptr<SpecialEventTuning> SpecialEventAsset() { return Load("tuning/BonusQuests.json", ReadSpecialEvent); }
+
+}  // namespace content

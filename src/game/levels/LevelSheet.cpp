@@ -1,0 +1,151 @@
+#include "game/levels/LevelSheet.h"
+
+#include <fmt/format.h>
+
+#include "framework/extensions/TarvoStringExtensions.h"
+#include "game/levels/RowParsers.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Culture.h"
+#include "platform/core/DataFile.h"
+
+using namespace Tarvo::LevelParser;
+using TarvoStringExtensions::Split;
+using TarvoStringExtensions::Trim;
+
+namespace {
+
+using Record = std::unique_ptr<ParserBaseData>;
+
+/// The distance and the lane come before the cells that the row parsers read.
+constexpr size_t LeadingCells = 2;
+/// Blocks. The scenery reaches no further.
+constexpr float LongestRoad = 100;
+constexpr float FastestHuman = 100;
+
+/// Requires every cell from `first` on to begin with one of the words.
+void RequireWords(const Cells& cells, size_t first, const Cells& words) {
+    for (size_t cell = first; cell < cells.size(); ++cell) {
+        const std::string word = Split(cells[cell], ' ')[0];
+        if (word.empty() || std::ranges::count(words, word) == 0)
+            throw CellError(cell, fmt::format("\"{}\" means nothing here", cells[cell]));
+    }
+}
+
+/// A row with at most one cell after its tag, holding one of the words.
+template <class Parser> Record ReadWordRow(const Cells& cells, const Cells& words) {
+    if (cells.size() > 1 && (cells[1].empty() || std::ranges::count(words, cells[1]) == 0)) RequireWords(cells, 1, {});
+    RequireWords(cells, 2, {});
+    return std::make_unique<decltype(Parser::Parse(cells))>(Parser::Parse(cells));
+}
+
+Record ReadArmGate(const Cells& cells) {
+    RequireWords(cells, 1, {"Egg", "Hit"});
+    for (size_t cell = 1; cell < cells.size(); ++cell) {
+        const Cells tokens = Split(cells[cell], ' ');
+        const auto isRequirement = [](const std::string& token) { return ParseNumber(token).value_or(0) >= 0.001; };
+        if (tokens.size() < 2 || !std::all_of(tokens.begin() + 1, tokens.end(), isRequirement))
+            throw CellError(cell, "requirements must be numbers above 0");
+        const auto isSameKind = [&](const std::string& earlier) { return earlier.starts_with(tokens[0]); };
+        if (std::any_of(cells.begin(), cells.begin() + int(cell), isSameKind))
+            throw CellError(cell, "the gate has these requirements already");
+    }
+    return std::make_unique<ParserArmGateData>(ArmGateParser::Parse(cells));
+}
+
+Record ReadGate(const Cells& cells) {
+    const ParserGateData gate = GateParser::Parse(cells);
+    RequireWords({cells[0], cells[1]}, 1, GateWords);
+    RequireWords(cells, 2, {"S", "A", "AS"});
+    return std::make_unique<ParserGateData>(gate);
+}
+
+Record ReadHumans(const Cells& cells) {
+    const ParserHumanGroupData group = HumanGroupParser::Parse(cells);
+    if (group.HumanTypes.empty() || std::ranges::count(group.HumanTypes, HumanParserTypes::Invalid) > 0)
+        throw CellError(1, fmt::format("\"{}\" is not a list of humans", cells[1]));
+    for (const std::string& piece : Split(cells[2], '-')) {
+        const std::optional<double> speed = ParseNumber(piece);
+        if (!speed || *speed > FastestHuman) throw CellError(2, "speeds are written as 4 or as 4-6");
+    }
+    RequireWords(cells, 3, {});
+    return std::make_unique<ParserHumanGroupData>(group);
+}
+
+Record ReadRecord(const Cells& cells) {
+    const std::string& tag = cells[0];
+    if (tag == ParseConstants::LevelEnd) return ReadWordRow<LevelEndParser>(cells, {});
+    if (tag == "AG") return ReadArmGate(cells);
+    if (tag == "G" || tag == "SG") return ReadGate(cells);
+    if (tag == "BST") return ReadWordRow<BoosterParser>(cells, BoosterWords);
+    if (tag == "OBS") return ReadWordRow<ObstacleParser>(cells, ObstacleWords);
+    if (tag == "UFO") return ReadWordRow<UfoParser>(cells, UfoWords);
+    if (tag == "WALL") return ReadWordRow<WallParser>(cells, {"Short", "Wide"});
+    if (tag == "MONEY") return ReadWordRow<MoneyParser>(cells, {});
+    if (std::ranges::count(Cells{"HG", "BAR1", "BAR2", "BAR3", "CAR1", "CAR2"}, tag) > 0) return ReadHumans(cells);
+    throw CellError(0, fmt::format("\"{}\" is no kind of row", tag));
+}
+
+Record ReadRow(std::string_view line) {
+    Cells cells = Split(line, ',');
+    for (std::string& cell : cells) cell = std::string(Trim(cell));
+    while (!cells.empty() && cells.back().empty()) cells.pop_back();
+    if (cells.size() <= LeadingCells) throw CellError(cells.size(), "a row needs a distance, a lane and a kind");
+
+    const std::optional<double> time = ParseNumber(cells[0]);
+    if (!time || *time <= 0 || *time > LongestRoad)
+        throw CellError(0, fmt::format("the distance must be above 0 and at most {}", LongestRoad));
+    const size_t lane = cells[1].size() == 1 ? std::string_view("LMRF").find(cells[1][0]) : std::string_view::npos;
+    if (lane == std::string_view::npos) throw CellError(1, "the lane must be L, M, R or F");
+
+    try {
+        Record record = ReadRecord({cells.begin() + LeadingCells, cells.end()});
+        record->Time = float(*time);
+        record->RoadPosition = RoadPosition(lane);
+        return record;
+    } catch (CellError& error) {
+        error.cell += LeadingCells;
+        throw;
+    }
+}
+
+LevelCampaign::Layouts ReadSheets(const DataValue& names) {
+    LevelCampaign::Layouts layouts;
+    for (const DataValue& name : names.Items(1)) {
+        const std::string file = "levels/" + name.Text();
+        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file)));
+    }
+    return layouts;
+}
+
+}  // namespace
+
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName) {
+    std::vector<Record> records;
+    const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
+    const Cells lines = Split(text, '\n');
+    for (size_t row = 0; row < lines.size(); ++row) {
+        const std::string_view line = Trim(std::string_view(lines[row]).substr(0, lines[row].find('#')));
+        if (line.empty()) continue;
+        try {
+            if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
+            records.push_back(ReadRow(line));
+            const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
+            if (hasEnded() && std::ranges::any_of(records, liesBeyond))
+                throw CellError(0, "something stands beyond the level's end");
+        } catch (const CellError& error) {
+            throw AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
+        }
+    }
+    if (!hasEnded()) throw AssetError(fmt::format("{}: the last row must be \"{}\"", fileName, ParseConstants::LevelEnd));
+
+    LevelLayoutData layout;
+    layout.AddData(records);
+    return layout;
+}
+
+LevelCampaign LevelCampaign::Read(const DataValue& data) {
+    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"]), .bonusLevels = ReadSheets(data["bonusLevels"])};
+    campaign.loopIndex = data["loopIndex"].Int(0);
+    campaign.repeatIndex = data["repeatIndex"].Int(0, int(campaign.allLevels.size()) - 1);
+    return campaign;
+}

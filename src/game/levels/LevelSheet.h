@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/levels/LevelLayoutData.h"
+
+class DataValue;
+
+/// Reads a level sheet, as assets/levels/README.md describes it. The row parsers forgive unknown words; this does not,
+/// and throws an `AssetError` that names the file, the row and the cell.
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName);
+
+/// Every level of the game, in order of play.
+struct LevelCampaign {
+    using Layouts = std::vector<std::shared_ptr<const LevelLayoutData>>;
+
+    int loopIndex = 0;
+    int repeatIndex = 0;
+    Layouts allLevels;
+    Layouts bonusLevels;
+
+    /// Reads the list, and each sheet under assets/levels that it names.
+    static LevelCampaign Read(const DataValue& data);
+};
