@@ -9,18 +9,19 @@ namespace {
 
 constexpr float GravityStrength = 9.81f;
 constexpr float ShortestTime = 0.01f;
+/// Each particle sets off about this far round from the last, so that even a small burst goes all ways.
+constexpr float GoldenAngle = 2.4f;
 
 float Pick(RandomGenerator& random, FloatRange range) { return random.Range(range.min, range.max); }
 
-Ray PickStart(RandomGenerator& random, const EmitterShape& shape) {
-    const float turn = random.Range(0.f, 2 * Pi);
+Ray PickStart(RandomGenerator& random, const EmitterShape& shape, float turn) {
     const Vec3 outwards(std::cos(turn), 0, std::sin(turn));
     const float offCenter = shape.radius * std::sqrt(random.Value());
     switch (shape.kind) {
         case EmitterShape::Kind::Sphere:
         case EmitterShape::Kind::Hemisphere: {
-            Vec3 direction = random.OnUnitSphere();
-            if (shape.kind == EmitterShape::Kind::Hemisphere) direction.y = std::abs(direction.y);
+            const float height = random.Range(shape.kind == EmitterShape::Kind::Hemisphere ? 0.f : -1.f, 1.f);
+            const Vec3 direction = outwards * std::sqrt(1 - height * height) + vec::Up * height;
             return {direction * offCenter, direction};
         }
         case EmitterShape::Kind::Cone: {
@@ -35,7 +36,8 @@ Ray PickStart(RandomGenerator& random, const EmitterShape& shape) {
             const float rise = shape.angle * Deg2Rad;
             return {outwards * shape.radius, outwards * std::cos(rise) + vec::Up * std::sin(rise)};
         }
-        case EmitterShape::Kind::Box: return {shape.size * (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f), vec::Up};
+        case EmitterShape::Kind::Box:
+            return {shape.size * (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f), vec::Up};
     }
     return {};
 }
@@ -144,7 +146,8 @@ void ParticleSystem::EmitDue(float seconds) {
 }
 
 void ParticleSystem::Spawn(Vec3 emitterOffset) {
-    const Ray start = PickStart(random, shape);
+    lastTurn = Repeat(lastTurn + GoldenAngle + random.Range(-0.2f, 0.2f), 2 * Pi);
+    const Ray start = PickStart(random, shape, lastTurn);
     Particle particle;
     particle.position = start.origin;
     particle.velocity = start.direction * Pick(random, startSpeed);

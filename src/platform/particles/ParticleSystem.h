@@ -165,6 +165,7 @@ private:
     /// Its own numbers, so that effects never change the course of the game.
     RandomGenerator random;
     Vec3 lastPosition;
+    float lastTurn = 0;
     float cycleTime = 0;
     float owedParticles = 0;
     bool emitting = false;

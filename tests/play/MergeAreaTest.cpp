@@ -1,0 +1,201 @@
+#include "game/bonus/BonusLevelManager.h"
+#include "platform/canvas/Text.h"
+#include "play/MergeAreaFixture.h"
+#include "player/LimbManager.h"
+#include "progression/merge/ArmExperienceBar.h"
+#include "progression/merge/DragDropSystem.h"
+#include "progression/merge/UiMergeAreaInfo.h"
+#include "progression/upgrades/TarvoUpgradeManager.h"
+#include "ui/hud/UiInputBlocker.h"
+
+namespace {
+
+using Face = UiTarvoUpgradeButton::Face;
+
+class MergeAreaTest : public MergeAreaFixture {
+protected:
+    static constexpr int AllOpen = 23;
+
+    static int Worth(const std::vector<int>& levels) {
+        int worth = 0;
+        for (int level : levels) worth += level > 0 ? 1 << level : 0;
+        return worth;
+    }
+
+    static void StoreCurrency(const std::string& name, double amount) { TKPlayerPrefs::SetDouble("Currency" + name, amount); }
+};
+
+TEST_F(MergeAreaTest, DropsPlaceMergeSwapOrFlyBack) {
+    StoreVeteran(4, {{Arm, 2}, {Arm + 1, 9}, {Leg, 1}, {Storage, 2}, {Storage + 1, 9}});
+    EnterMergeArea();
+    const struct {
+        const char* what;
+        int from, to, leftBehind, arrived;
+    } drops[] = {
+        {"merge", Storage, Arm, 0, 3},      {"place", Arm, Arm + 2, 0, 3},
+        {"swap", Arm + 2, Leg, 1, 3},       {"top level", Storage + 1, Arm + 1, 9, 9},
+        {"locked", Leg, Storage + 2, 3, 0},
+    };
+    for (const auto& drop : drops) {
+        MoveLimb(drop.from, drop.to);
+        EXPECT_EQ(Stored(drop.from), drop.leftBehind) << drop.what;
+        EXPECT_EQ(Stored(drop.to), drop.arrived) << drop.what;
+    }
+    EXPECT_EQ(LimbManager::Instance()->ActiveArmCount(), 2);
+}
+
+TEST_F(MergeAreaTest, TheLastTwoLimbsDoNotMergeAndMoveNeedsBothOnTheBody) {
+    StoreVeteran(1, {{Arm, 1}, {Leg, 1}});
+    EnterMergeArea();
+    MoveLimb(Leg, Arm);
+    EXPECT_EQ(Stored(Arm), 1);
+    EXPECT_EQ(Stored(Leg), 1);
+
+    MoveLimb(Leg, Storage);
+    PressMove();
+    RunSeconds(0.6);
+    EXPECT_FALSE(Slots().IsRunStarted());
+    EXPECT_GT(UiMergeAreaInfo::Instance()->cg->alpha, 0.9f);
+
+    // A limb that is still flying back counts.
+    MoveLimb(Storage, Leg);
+    Drag(PointOf(Leg), Screen::Size() * Vec2(0.1f, 0.45f));
+    PressMove();
+    RunFrames(3);
+    EXPECT_TRUE(Slots().IsRunStarted());
+    EXPECT_EQ(Shown(Leg), 1);
+}
+
+TEST_F(MergeAreaTest, RandomDragsAndPurchasesKeepTheLimbsWorth) {
+    StoreVeteran(6, {{Arm, 1}, {Arm + 1, 2}, {Arm + 2, 2}, {Leg, 1}, {Leg + 1, 3}, {Storage, 1}});
+    StoreCurrency("Money", 1e6);
+    EnterMergeArea();
+    const int startWorth = Worth(SaveData::AllSlotsData());
+    RandomGenerator random(7);
+    const auto anyPoint = [&] {
+        const int slot = random.Range(0, SlotCount);
+        return PointOf(Slot(slot).IsUnlocked() || random.Chance(0.2f) ? slot : Storage + slot % 2) +
+               random.InsideUnitCircle() * 30;
+    };
+    for (int action = 0; action < 600; ++action) {
+        const float choice = random.Value();
+        if (choice < 0.8f) Drag(anyPoint(), anyPoint(), 2);
+        if (choice > 0.6f && choice < 0.96f && !ArmExperienceBar::isOffer() && ArmExperienceBar::localArmExp() < 29)
+            Press(ArmButton());
+        if (choice > 0.98f) Press(SlotButton());
+        RunFrames(random.Range(0, 9));
+        // The store is right at every moment, even with a limb in the air.
+        ASSERT_EQ(Worth(SaveData::AllSlotsData()), startWorth + 2 * SaveData::ArmExperience()) << "after action " << action;
+    }
+    RunSeconds(0.5);
+    for (int slot = 0; slot < SlotCount; ++slot) EXPECT_EQ(Shown(slot), Stored(slot));
+    EXPECT_GT(SaveData::ArmExperience(), 15);
+    EXPECT_GT(Slots().MaxLevelLimb(), 3);
+}
+
+TEST_F(MergeAreaTest, AGrantFirstTakesTheLimbOutOfThePlayersHand) {
+    StoreVeteran(1, {{Arm, 1}, {Leg, 1}, {Storage, 4}});
+    EnterMergeArea();
+    Input::PostPress(PointOf(Storage));
+    RunFrames(2);
+    ASSERT_TRUE(DragDropSystem::Instance()->IsHoldingLimb());
+    Slots().AddBundleLimbs({LimbTypes::Type1});
+    Input::PostRelease(PointOf(Arm + 1));
+    RunSeconds(0.5);
+    EXPECT_EQ(Stored(Storage), 4);
+    EXPECT_EQ(Stored(Arm + 1), 1);
+}
+
+TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
+    StoreVeteran(AllOpen, {{Arm, 1}, {Leg, 1}});
+    StoreCurrency("Money", 15);
+    StoreCurrency("Skipit", 1);
+    EnterMergeArea();
+    EXPECT_EQ(SlotButton().priceText->GetText(), "MAX");
+    EXPECT_EQ(ArmButton().CurrentFace(), Face::Affordable);
+    Press(ArmButton());
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Stored(Storage), 1);
+
+    EXPECT_EQ(ArmButton().CurrentFace(), Face::Rewarded);
+    Press(ArmButton());
+    Press(ArmButton());
+    RunSeconds(1);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), 0);
+    EXPECT_EQ(Slots().TotalLimbAmount(), 4);
+
+    Press(ArmButton());
+    RunSeconds(AdService::RewardSeconds + 0.5);
+    EXPECT_EQ(AdService::Get().Placement(), "rewarded_add_upgradearm");
+    Tap(AdService::Get().CloseButtonPosition());
+    RunSeconds(0.5);
+    EXPECT_EQ(Slots().TotalLimbAmount(), 5);
+    EXPECT_EQ(ArmButton().CurrentFace(), Face::NotAffordable);
+}
+
+TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
+    StoreVeteran(3, {{Arm, 1}, {Arm + 1, 42}, {Leg, 1}, {Storage + 1, -3}});
+    SaveData::SetArmExperience(20);
+    StoreCurrency("Money", 100);
+    EnterMergeArea();
+    EXPECT_EQ(Shown(Arm + 1), 9);
+    EXPECT_EQ(Shown(Storage + 1), 0);
+
+    ArmExperienceBar::Instance()->OfferAccepted();
+    EXPECT_EQ(SaveData::ArmExperience(), 40);
+    EXPECT_EQ(Stored(Leg), 2);
+
+    SaveData::SetArmExperience(395);
+    Press(ArmButton());
+    EXPECT_EQ(Stored(Leg), 9);
+    EXPECT_EQ(Stored(Storage), 9);
+    EXPECT_FALSE(ArmExperienceBar::isOffer() || UiInputBlocker::IsBlocking());
+}
+
+TEST_F(MergeAreaTest, WhatWasWonArrivesOnceWheneverTheGameIsStopped) {
+    StoreVeteran(2, {{Arm, 1}, {Leg, 6}});
+    SaveData::SetClaimLimbs({5, 2, 7});
+    SaveData::SetIsBonusSlotCollected(true);
+    SaveData::SetIsLevelEndReachSlotBonusCollected(true);
+
+    std::vector<Prefs::Values> stores;
+    afterEachFrame = [&] {
+        const auto same = [&](const char* key) { return stores.back().at(key) == Prefs::All().at(key); };
+        if (stores.empty() || !same("ClaimLimbs") || !same("AllSlotsData") || !same("BonusSlotCollected"))
+            stores.push_back(Prefs::All());
+    };
+    StartWith(Prefs::All());
+    RunSeconds(2);
+    afterEachFrame = nullptr;
+    EXPECT_GE(stores.size(), 5u);
+
+    for (const Prefs::Values& store : stores) {
+        StartWith(store);
+        RunSeconds(2);
+        // The best limb fills the empty place, the next replaces a weaker one, and the last opens a slot.
+        EXPECT_EQ((std::vector{Stored(Arm + 1), Stored(Arm), Stored(Leg), Stored(Storage + 1)}), (std::vector{7, 5, 6, 2}));
+        EXPECT_EQ(Slots().TotalLimbAmount(), 4);
+        EXPECT_EQ(AlienSlotManager::SlotPower(), 5);
+        EXPECT_FALSE(UiInputBlocker::IsBlocking());
+    }
+}
+
+TEST_F(MergeAreaTest, LimbsWonInABonusLevelWaitForTheNextMergeArea) {
+    StoreVeteran(2, {{Arm, 1}, {Leg, 1}});
+    StartWith(Prefs::All());
+    const std::vector<int> layout = SaveData::AllSlotsData();
+    BonusLevelManager::Instance()->Init();
+    BonusLevelManager::Instance()->ActivateBonusLevel();
+    GameManager::ReloadLevel();
+    ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() != GameStates::LoadingLevel; }));
+    Slots().AddBundleLimbs({LimbTypes::Type5});
+    Slots().AddLegAnywhere(LimbTypes::Type4);
+    RunSeconds(1);
+    EXPECT_EQ(SaveData::AllSlotsData(), layout);
+
+    StartWith(Prefs::All());
+    EXPECT_EQ(Stored(Arm + 1), 5);
+    EXPECT_EQ(Stored(Arm), 4);
+}
+
+}  // namespace
