@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/tween/Tween.h"
 #include "player/PlayerSensor.h"
+#include "player/SteeringTilt.h"
 
 class BodyController;
 class Booster;
@@ -162,7 +163,7 @@ private:
     float lastRightLimit = 0;
     float targetXPosition = 0;
     float movementSpeedMultiplier = 1;
-    float rotationDirX = 0;
+    SteeringTilt tilt;
     float mainRunStartTimer = 0;
     float bonusLevelTimer = 0;
     bool isInUfoBonus = false;

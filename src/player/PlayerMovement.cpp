@@ -24,8 +24,6 @@ namespace {
 constexpr float CenteringSpeed = 8;
 constexpr float ClimbSpeed = 2;
 
-/// The forward part of the look direction, against a sideways part of at most 1.
-constexpr float RotationDirZ = 2;
 constexpr float SideWallSeconds = 0.5f;
 constexpr float WallMountSeconds = 0.2f;
 constexpr float WallLeapDistance = 6.5f;
@@ -118,13 +116,7 @@ void Player::HandleRotation(float xDiff) {
         rotateRoot->SetLocalRotation(NoRotation);
         return;
     }
-    const float steer = Settings().CharacterRotationSensitivity * xDiff;
-    rotationDirX = std::abs(steer) > 0.001f
-                       ? Lerp(rotationDirX, steer, Time::Delta() * Settings().CharacterRotationAddRate)
-                       : MoveTowards(rotationDirX, 0.f, Time::Delta() * Settings().CharacterRotationFadeRate);
-    rotationDirX = Clamp(rotationDirX, -1, 1);
-    const Quat turned = Lerp(rotateRoot->Rotation(), LookRotation({rotationDirX, 0, RotationDirZ}), Time::Delta() * 20);
-    rotateRoot->SetLocalEuler(vec::Up * ToEuler(turned).y);
+    tilt.Turn(*rotateRoot, xDiff);
 }
 
 void Player::SetLimits(float leftEdge, float rightEdge) {
