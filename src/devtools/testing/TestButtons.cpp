@@ -4,7 +4,9 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/overlay/Inspector.h"
-#include "progression/currency/CurrencyFlow.h"
+#include "progression/currency/CurrencyFlowObject.h"
+#include "progression/currency/CurrencyFlowParticle.h"
+
 #include "progression/currency/CurrencyManager.h"
 #include "ui/hud/ScoreManager.h"
 #include "ui/texts/PerfectText.h"

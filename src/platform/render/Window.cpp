@@ -54,6 +54,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_RSHIFT: return Key::Shift;
         case SDLK_LCTRL:
         case SDLK_RCTRL: return Key::Control;
+        case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_F1: return Key::F1;
         default: return {};
     }
@@ -148,6 +149,7 @@ private:
                 return;
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: return Handle(event.tfinger);
+            case SDL_TEXTINPUT: return Input::PostText(event.text.text);
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool isDown = event.type == SDL_KEYDOWN;
