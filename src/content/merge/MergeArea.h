@@ -8,6 +8,8 @@ struct InterfaceLayers;
 
 /// Sixteen arms, four legs and five in storage, in that order.
 inline constexpr int MergeSlotCount = 25;
+/// The slot power at which the slot of that number opens.
+int SlotUnlockPower(int number);
 
 /// The slots on the alien and on the floor, the buttons and the experience bar, the cursor and the tutorial.
 /// The alien must be in the scene already.

@@ -33,16 +33,11 @@ constexpr float StorageSlotSize = 176;
 constexpr float StoragePitch = 192;
 constexpr Color SlotColor = Color::Hex(0xF3F0FF);
 
-int UnlockPower(int number) {
-    const auto place = std::ranges::find(UnlockOrder, number);
-    return place == UnlockOrder.end() ? 0 : FirstUnlockPower + int(place - UnlockOrder.begin());
-}
-
 /// A locked slot shows once the body is long enough for it, or when it is the next to open.
 int VisiblePower(const LimbPlace& place) {
-    int power = UnlockPower(place.id) - 1;
+    int power = SlotUnlockPower(place.id) - 1;
     for (const LimbPlace& other : LimbPlaces())
-        if (other.stretchLevel >= place.stretchLevel) power = std::min(power, UnlockPower(other.id));
+        if (other.stretchLevel >= place.stretchLevel) power = std::min(power, SlotUnlockPower(other.id));
     return power;
 }
 
@@ -78,7 +73,7 @@ void SetTutorialSteps(LimbSlot& slot, int number) {
 LimbSlot& AddSlot(GameObject& parent, int number, Vec2 position, float size, std::string_view shape) {
     GameObject& root = kit::Node(parent, fmt::format("Slot{}", number), kit::At(position.x, position.y, size, size));
     LimbSlot& slot = root.Add<LimbSlot>();
-    slot.slotUnlockPower = UnlockPower(number);
+    slot.slotUnlockPower = SlotUnlockPower(number);
     SetTutorialSteps(slot, number);
 
     LimbSlotVisualController& look = root.Add<LimbSlotVisualController>();
@@ -102,6 +97,11 @@ GameObject& AddStand(GameObject& parent) {
 }
 
 }  // namespace
+
+int SlotUnlockPower(int number) {
+    const auto place = std::ranges::find(UnlockOrder, number);
+    return place == UnlockOrder.end() ? 0 : FirstUnlockPower + int(place - UnlockOrder.begin());
+}
 
 CanvasGroup& AddFlatCanvas(GameObject& parent, std::string name, Vec3 position, Vec2 size) {
     GameObject& root = parent.CreateChild(std::move(name), position).SetLocalEuler({90, 0, 0});

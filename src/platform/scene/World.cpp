@@ -244,8 +244,11 @@ void World::ChangeScenes() {
     if (sceneChanges.empty()) return;
     SceneChange change = std::move(sceneChanges.front());
     sceneChanges.pop_front();
+    const size_t scenesBefore = scenes.size();
     Guarded("a scene change", change.perform);
     *change.operation.progress = 1;
+    // A scene that takes the place of one just unloaded follows at once, so that no frame runs without either.
+    if (scenes.size() < scenesBefore) ChangeScenes();
 }
 
 void World::LoadNow(int buildIndex, LoadMode mode) {
