@@ -32,22 +32,29 @@ void FigureKit::Body(const Outfit& outfit) {
 void FigureKit::Trunk(const Outfit& outfit) {
     const float belly = physique.belly;
     const float chest = physique.chest;
-    mesh.Lathe({{0, 0.42f}, {belly * 0.78f, 0.48f}, {belly * 0.97f, WaistHeight + 0.03f}}, 10, 90)
+    mesh.Lathe({{0, 0.42f}, {belly * 0.78f, 0.48f}, {belly * 0.9f, WaistHeight}}, 10, 90)
         .Scale(1, 1, TrunkDepth)
         .Paint(outfit.bottom)
         .Bone(joint::Hips);
-    mesh.Lathe({{belly, WaistHeight - 0.03f}, {belly * 1.04f, 0.73f}, {chest * 1.04f, 0.92f}, {chest * 0.78f, 1.05f}, {0, 1.12f}}, 10, 90)
+    mesh.Lathe({{belly, WaistHeight - 0.03f}, {belly * 1.04f, 0.73f}, {chest * 1.04f, 0.92f}, {chest * 0.78f, 1.05f}, {0, 1.12f}},
+               10, 90)
         .Scale(1, 1, TrunkDepth)
         .Gradient(outfit.top.Shaded(0.88f), outfit.top)
-        .Weigh([](Vec3 position) { return BoneWeight{joint::Hips, joint::Spine, InverseLerp(0.55f, 0.8f, position.y)}; });
+        .Weigh([](Vec3 position) {
+            return BoneWeight{joint::Hips, joint::Spine, InverseLerp(0.55f, 0.8f, position.y)};
+        });
 }
 
 void FigureKit::Limbs(const Outfit& outfit, int side) {
     const auto segment = [&](int bone, float fromRadius, float toRadius, Color color) {
-        mesh.Capsule(physique.JointPosition(bone), physique.JointPosition(bone + 1), fromRadius, toRadius, 6).Paint(color).Bone(bone);
+        mesh.Capsule(physique.JointPosition(bone), physique.JointPosition(bone + 1), fromRadius, toRadius, 6)
+            .Paint(color)
+            .Bone(bone);
     };
     const auto sleeve = [&](int bone, float fromRadius, float toRadius, Color color) {
-        mesh.Cylinder(physique.JointPosition(bone), physique.JointPosition(bone + 1), fromRadius, toRadius, 6).Paint(color).Bone(bone);
+        mesh.Cylinder(physique.JointPosition(bone), physique.JointPosition(bone + 1), fromRadius, toRadius, 6)
+            .Paint(color)
+            .Bone(bone);
     };
     const int arm = joint::Arm(side);
     segment(arm, physique.arm * 1.2f, physique.arm * 1.05f, outfit.upperArm);
@@ -106,7 +113,8 @@ void FigureKit::Moustache(Color color) {
 }
 
 void FigureKit::Skirt(Color color) {
-    mesh.Lathe({{0, 0.42f}, {physique.belly + 0.15f, 0.38f}, {physique.belly + 0.09f, 0.53f}, {physique.belly * 0.98f, 0.68f}}, 10)
+    mesh.Lathe({{0, 0.42f}, {physique.belly + 0.15f, 0.38f}, {physique.belly + 0.09f, 0.53f}, {physique.belly * 0.98f, 0.68f}},
+               10)
         .Scale(1, 1, 0.93f)
         .Paint(color)
         .Bone(joint::Hips);
@@ -115,12 +123,22 @@ void FigureKit::Skirt(Color color) {
 void FigureKit::Belt(Color color, Color buckle, float height) {
     const float radius = physique.belly * 1.07f;
     mesh.Cylinder(radius, height, 10).Scale(1, 1, TrunkDepth).Move(0, WaistHeight, 0).Paint(color).Bone(joint::Hips);
-    Spot(mesh, {height * 0.95f, height * 0.7f}, 0.04f).Move(0, WaistHeight, radius * TrunkDepth - 0.01f).Paint(buckle).Gloss(0.9f).Bone(joint::Hips);
+    Spot(mesh, {height * 0.95f, height * 0.7f}, 0.04f)
+        .Move(0, WaistHeight, radius * TrunkDepth - 0.01f)
+        .Paint(buckle)
+        .Gloss(0.9f)
+        .Bone(joint::Hips);
 }
 
 void FigureKit::ShoulderPads(Color color, float radius) {
     const Vec3 shoulder = physique.JointPosition(joint::ArmR);
-    mesh.Dome(radius, 8).Rotate(0, 0, -22).Move(shoulder + Vec3(0.03f, 0, 0)).MirrorX().Paint(color).Gloss(0.6f).Bone(joint::Spine);
+    mesh.Dome(radius, 8)
+        .Rotate(0, 0, -22)
+        .Move(shoulder + Vec3(0.03f, 0, 0))
+        .MirrorX()
+        .Paint(color)
+        .Gloss(0.6f)
+        .Bone(joint::Spine);
 }
 
 MeshPart FigureKit::Plate(Vec3 size, float facing, Vec2 offset) {
@@ -146,7 +164,10 @@ MeshPart Shell(MeshBuilder& mesh, float thickness, float tilt) {
 }
 
 MeshPart Brim(MeshBuilder& mesh, Vec2 radii, float forward, float tilt) {
-    return mesh.Lathe({{0, -0.015f}, {1, 0}, {0, 0.06f}}, 12).Scale(radii.x, 1, radii.y).Move(0, HatLine, forward).Rotate(-tilt, 0, 0);
+    return mesh.Lathe({{0, -0.015f}, {1, 0}, {0, 0.06f}}, 12)
+        .Scale(radii.x, 1, radii.y)
+        .Move(0, HatLine, forward)
+        .Rotate(-tilt, 0, 0);
 }
 
 }  // namespace headwear

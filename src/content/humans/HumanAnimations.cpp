@@ -52,15 +52,16 @@ void Squash(Pose pose, float amount) { pose[Hips].scale = {1 + amount / 2, 1 - a
 void FlailArms(Pose pose, float t, float cycles) {
     for (int side : BothSides) {
         const float shift = side * 0.25f;
-        PoseArm(pose, side, {.forward = -12, .out = 112 + 20 * Wave(t, cycles, shift), .flap = 20 + 28 * Wave(t, cycles, shift - 0.2f)});
+        PoseArm(pose, side,
+                {.forward = -12, .out = 112 + 20 * Wave(t, cycles, shift), .flap = 20 + 28 * Wave(t, cycles, shift - 0.2f)});
     }
 }
 
 void SadIdle(Pose pose, float t) {
     const float sigh = Wave(t);
     Squat(pose, 10 + 4 * sigh);
-    pose[Spine].euler = {12 + 4 * sigh, 9 * Wave(t, 1, 0.3f), 0};
-    pose[Head].euler = {6 + 5 * sigh, 16 * Wave(t, 1, 0.15f), 5};
+    pose[Spine].euler = {6 + 3 * sigh, 9 * Wave(t, 1, 0.3f), 0};
+    pose[Head].euler = {-4 + 5 * sigh, 16 * Wave(t, 1, 0.15f), 5};
     for (int side : BothSides) PoseArm(pose, side, {.forward = 16 + 4 * sigh, .out = 12, .bend = 6});
 }
 
@@ -154,7 +155,8 @@ void Sit(Pose pose, float t) {
 }
 
 void Caught(Pose pose, float t) {
-    for (int side : BothSides) PoseLeg(pose, side, {.forward = 50 * side * Wave(t), .out = 22, .bend = 45 + 40 * side * Wave(t, 1, 0.3f)});
+    for (int side : BothSides)
+        PoseLeg(pose, side, {.forward = 50 * side * Wave(t), .out = 22, .bend = 45 + 40 * side * Wave(t, 1, 0.3f)});
     pose[Spine].euler = {-14, 0, 10 * Wave(t)};
     pose[Head].euler = {-15, 20 * Wave(t), 0};
     FlailArms(pose, t, 1);
@@ -220,9 +222,14 @@ AnimatorController MakeController() {
         controller.mirrorPairs.push_back({ArmL + step, ArmR + step});
         controller.mirrorPairs.push_back({ThighL + step, ThighR + step});
     }
-    controller.parameters = {{"RunType"},           {"IdleType"},   {"Reverse"},
-                             {"TerrifyStartFrame"}, {"AttackType"}, {"TerrifyMirrorState", Kind::Bool},
-                             {"RunSpeed", Kind::Float, 1}, {"AttackSpeed", Kind::Float, 1}};
+    controller.parameters = {{"RunType"},
+                             {"IdleType"},
+                             {"Reverse"},
+                             {"TerrifyStartFrame"},
+                             {"AttackType"},
+                             {"TerrifyMirrorState", Kind::Bool},
+                             {"RunSpeed", Kind::Float, 1},
+                             {"AttackSpeed", Kind::Float, 1}};
     controller.states = States();
 
     // Each state but the first has a trigger of its own name, which works from anywhere except a catch.
@@ -230,7 +237,8 @@ AnimatorController MakeController() {
         const AnimatorId trigger{std::string_view(to.name)};
         controller.parameters.push_back({trigger, Kind::Trigger});
         for (const AnimatorState& from : controller.states) {
-            if (from.name != "GetCaught") controller.transitions.push_back({.from = from.name, .to = to.name, .parameter = trigger, .fade = 0.12f});
+            if (from.name != "GetCaught")
+                controller.transitions.push_back({.from = from.name, .to = to.name, .parameter = trigger, .fade = 0.12f});
         }
     }
     return controller;
@@ -238,6 +246,8 @@ AnimatorController MakeController() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> HumanAnimatorController() { return Assets::Cached<AnimatorController>("Human", MakeController); }
+std::shared_ptr<const AnimatorController> HumanAnimatorController() {
+    return Assets::Cached<AnimatorController>("Human", MakeController);
+}
 
 }  // namespace content

@@ -8,12 +8,18 @@ namespace {
 using headwear::Brim;
 using headwear::Shell;
 
-constexpr Color Fair = Color::Hex(0xFFD2AE), Tan = Color::Hex(0xEDB183), Brown = Color::Hex(0xB9784C), Dark = Color::Hex(0x8A5638);
-constexpr Color Blond = Color::Hex(0xFFD04D), Ginger = Color::Hex(0xF0712C), Chestnut = Color::Hex(0x7A4326), Raven = Color::Hex(0x35304A);
-constexpr Color Snow = Color::Hex(0xF7F8FC), Red = Color::Hex(0xF2474F), Orange = Color::Hex(0xFF9430), Yellow = Color::Hex(0xFFD23C);
-constexpr Color Teal = Color::Hex(0x22C7B8), Sky = Color::Hex(0x3FA4F5), Denim = Color::Hex(0x3D62B8), Navy = Color::Hex(0x27397F);
-constexpr Color Pink = Color::Hex(0xFF7CC0), Olive = Color::Hex(0x6F9440), Moss = Color::Hex(0x4B6A30), Khaki = Color::Hex(0xD9B677);
-constexpr Color Leather = Color::Hex(0x8B5530), Steel = Color::Hex(0xAEB9CC), Slate = Color::Hex(0x525B75), Gold = Color::Hex(0xFFC629);
+constexpr Color Fair = Color::Hex(0xFFD2AE), Tan = Color::Hex(0xEDB183), Brown = Color::Hex(0xB9784C),
+                Dark = Color::Hex(0x8A5638);
+constexpr Color Blond = Color::Hex(0xFFD04D), Ginger = Color::Hex(0xF0712C), Chestnut = Color::Hex(0x7A4326),
+                Raven = Color::Hex(0x35304A);
+constexpr Color Snow = Color::Hex(0xF7F8FC), Red = Color::Hex(0xF2474F), Orange = Color::Hex(0xFF9430),
+                Yellow = Color::Hex(0xFFD23C);
+constexpr Color Teal = Color::Hex(0x22C7B8), Sky = Color::Hex(0x3FA4F5), Denim = Color::Hex(0x3D62B8),
+                Navy = Color::Hex(0x27397F);
+constexpr Color Pink = Color::Hex(0xFF7CC0), Olive = Color::Hex(0x6F9440), Moss = Color::Hex(0x4B6A30),
+                Khaki = Color::Hex(0xD9B677);
+constexpr Color Leather = Color::Hex(0x8B5530), Steel = Color::Hex(0xAEB9CC), Slate = Color::Hex(0x525B75),
+                Gold = Color::Hex(0xFFC629);
 
 constexpr Physique Average{};
 constexpr Physique Slim{.chest = 0.205f, .belly = 0.2f, .arm = 0.066f, .leg = 0.078f};
@@ -95,15 +101,18 @@ void Chef(FigureKit& kit) {
     kit.Belt(Red, Red, 0.06f);
     kit.Head(Fair, Expression::Gasp);
     kit.Moustache(Raven);
-    OnHead(kit.mesh.Lathe({{0.3f, 0.2f}, {0.28f, 0.42f}, {0.42f, 0.5f}, {0.38f, 0.66f}, {0, 0.72f}}, 10, 90).Rotate(-16, 0, 0).Paint(Snow));
+    OnHead(kit.mesh.Lathe({{0.3f, 0.2f}, {0.28f, 0.42f}, {0.42f, 0.5f}, {0.38f, 0.66f}, {0, 0.72f}}, 10, 90)
+               .Rotate(-16, 0, 0)
+               .Paint(Snow));
 }
 
 void Tourist(FigureKit& kit) {
     kit.Body({.skin = Tan, .top = Sky, .bottom = Sky, .shoes = Pink, .thigh = Tan, .shin = Tan});
     kit.Skirt(Sky);
     kit.Head(Tan, Expression::Shades);
-    OnHead(Shell(kit.mesh, 0.01f, 22).Gradient(Pink, Yellow));
-    OnHead(Brim(kit.mesh, {0.64f, 0.64f}, 0, 22).Paint(Yellow));
+    Ponytail(kit, Chestnut);
+    OnHead(Shell(kit.mesh, 0.03f, 12).Paint(Pink));
+    OnHead(Brim(kit.mesh, {0.6f, 0.6f}, 0, 12).Paint(Yellow));
 }
 
 // Police and army
@@ -117,7 +126,9 @@ void Officer(FigureKit& kit, Color skin, Color hair, bool isMan) {
 }
 
 void PoliceCap(MeshBuilder& mesh) {
-    mesh.Lathe({{0, 0.17f}, {0.38f, 0.17f}, {0.38f, 0.28f}, {0.49f, 0.4f}, {0.42f, 0.47f}, {0, 0.5f}}, 10).Rotate(-14, 0, 0).Paint(Navy);
+    mesh.Lathe({{0, 0.17f}, {0.38f, 0.17f}, {0.38f, 0.28f}, {0.49f, 0.4f}, {0.42f, 0.47f}, {0, 0.5f}}, 10)
+        .Rotate(-14, 0, 0)
+        .Paint(Navy);
     Brim(mesh, {0.3f, 0.26f}, 0.26f, 8).Move(0, 0.12f, 0).Paint(Raven).Gloss(0.9f);
     Star(mesh, 0.1f).Move(0, 0.41f, 0.37f);
 }
@@ -146,7 +157,10 @@ void Wrestler(FigureKit& kit) {
     kit.Body({.skin = Tan, .top = Tan, .bottom = Red, .shoes = Gold, .forearm = Sky, .thigh = Tan, .shin = Red});
     kit.Belt(Raven, Gold, 0.15f);
     kit.Head(Red, Expression::Scowl);
-    OnHead(kit.mesh.Extrude({{0.3f, 0.15f}, {0.36f, 0.5f}, {0.16f, 0.44f}, {0.08f, 0.68f}, {-0.1f, 0.48f}, {-0.3f, 0.6f}, {-0.34f, 0.1f}}, 0.1f, 0.03f)
+    OnHead(kit.mesh
+               .Extrude(
+                   {{0.3f, 0.15f}, {0.36f, 0.5f}, {0.16f, 0.44f}, {0.08f, 0.68f}, {-0.1f, 0.48f}, {-0.3f, 0.6f}, {-0.34f, 0.1f}},
+                   0.1f, 0.03f)
                .Rotate(0, 90, 0)
                .Paint(Gold));
 }
@@ -167,7 +181,10 @@ void Viking(FigureKit& kit) {
     kit.Head(Fair, Expression::Scowl);
     kit.Beard(Ginger);
     OnHead(Shell(kit.mesh, 0.04f, 24).Paint(Steel).Gloss(0.9f));
-    OnHead(kit.mesh.Tube({{0.3f, 0.24f, -0.08f}, {0.52f, 0.28f, -0.08f}, {0.64f, 0.46f, -0.06f}, {0.6f, 0.7f, -0.02f}}, 0.11f, 0, 6).MirrorX().Paint(Snow));
+    OnHead(
+        kit.mesh.Tube({{0.3f, 0.24f, -0.08f}, {0.52f, 0.28f, -0.08f}, {0.64f, 0.46f, -0.06f}, {0.6f, 0.7f, -0.02f}}, 0.11f, 0, 6)
+            .MirrorX()
+            .Paint(Snow));
 }
 
 void King(FigureKit& kit) {
@@ -182,7 +199,8 @@ void King(FigureKit& kit) {
                .Group([&] {
                    constexpr int Points = 6;
                    kit.mesh.Cylinder(0.29f, 0.16f, 12).Move(0, 0.37f, 0);
-                   for (int i = 0; i < Points; ++i) kit.mesh.Cone(0.11f, 0.26f, 5).Rotate(14, 0, 0).Move(0, 0.42f, 0.21f).Rotate(0, 360.f * i / Points, 0);
+                   for (int i = 0; i < Points; ++i)
+                       kit.mesh.Cone(0.11f, 0.26f, 5).Rotate(14, 0, 0).Move(0, 0.42f, 0.21f).Rotate(0, 360.f * i / Points, 0);
                })
                .Rotate(-12, 0, 0)
                .Paint(Gold)
@@ -199,7 +217,9 @@ void Sheriff(FigureKit& kit) {
 }
 
 void SheriffHat(MeshBuilder& mesh) {
-    mesh.Lathe({{0.39f, 0.14f}, {0.33f, 0.52f}, {0.2f, 0.58f}, {0, 0.5f}}, 10, 90).Rotate(-18, 0, 0).Gradient(Leather.Shaded(0.7f), Leather);
+    mesh.Lathe({{0.39f, 0.14f}, {0.33f, 0.52f}, {0.2f, 0.58f}, {0, 0.5f}}, 10, 90)
+        .Rotate(-18, 0, 0)
+        .Gradient(Leather.Shaded(0.7f), Leather);
     mesh.Lathe({{0, 0.12f}, {0.42f, 0.12f}, {0.7f, 0.15f}, {0.42f, 0.19f}, {0, 0.19f}}, 14)
         .Deform([](Vec3 position) { return position + vec::Up * (position.x * position.x * 0.4f); })
         .Rotate(-18, 0, 0)
@@ -233,13 +253,16 @@ void SpaceHelmet(MeshBuilder& mesh, Color suit, Color trim) {
 }
 
 /// An armed astronaut's helmet comes off, so there is a head inside it.
-HumanLook Astronaut(std::string name, HumanType type, bool isMan, Physique physique, Color suit, Color trim, bool isArmed = false) {
+HumanLook Astronaut(std::string name, HumanType type, bool isMan, Physique physique, Color suit, Color trim,
+                    bool isArmed = false) {
     HumanLook look{std::move(name), type, isMan, physique, [=](FigureKit& kit) {
                        kit.Body({.skin = suit, .top = suit, .bottom = suit, .shoes = trim, .hands = trim});
                        kit.Plate({0.22f, 0.15f, 0.08f}, 1).Paint(trim);
                        kit.Plate({kit.physique.chest * 1.8f, 0.46f, 0.26f}, -1, {0, -0.04f}).Paint(suit.Shaded(0.85f));
-                       if (isArmed) kit.Head(Tan, Expression::Gasp);
-                       else OnHead(kit.mesh.Group([&] { SpaceHelmet(kit.mesh, suit, trim); }));
+                       if (isArmed)
+                           kit.Head(Tan, Expression::Gasp);
+                       else
+                           OnHead(kit.mesh.Group([&] { SpaceHelmet(kit.mesh, suit, trim); }));
                    }};
     if (isArmed) look.helmet = [=](MeshBuilder& mesh) { SpaceHelmet(mesh, suit, trim); };
     return look;
