@@ -6,7 +6,7 @@
 #include "platform/canvas/Text.h"
 #include "progression/shop/ShopManager.h"
 #include "services/offers/TarvoIap.h"
-#include "ui/popups/UiPopupMiniAlienAdOffer.h"
+#include "ui/offers/UiRunOfferPopups.h"
 #include "ui/shop/UiShopPanelManager.h"
 #include "ui/shop/UiShopSection.h"
 #include "ui/shop/UiStorePopups.h"

@@ -6,7 +6,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
 #include "services/offers/TarvoIap.h"
-#include "ui/popups/UiPopupMoneyMultiplier.h"
+#include "ui/offers/UiUpgradeOfferPopups.h"
 
 void UiStatusBar::Appear(bool isInstant, float duration) {
     for (Ref<UiElement> element : statusElements) element->Activate(isInstant, duration);

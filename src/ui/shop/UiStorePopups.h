@@ -2,9 +2,9 @@
 
 #include "services/offers/PurchaseType.h"
 #include "ui/popups/UiStandardPopup.h"
-#include "ui/widgets/UiElement.h"
 
 class Text;
+class UiElement;
 
 /// A popup that sells one of the shop's offers, and goes once that has been taken.
 class UiStorePopup : public UiStandardPopup {
@@ -45,33 +45,22 @@ private:
     void OnShow(ShowStyle& style) override;
 };
 
-/// A short celebration of an ad removal, which only the inspector plays.
-class UiAdRemovalRewardPanel : public UiElement {
+/// Sells the special offer, and counts its time down.
+class UiPopupSpecialOfferPurchase : public UiStorePopup {
 public:
-    Ref<CanvasGroup> canvasGroup;
-    Ref<CanvasGroup> claimButtonCg;
-    /// Where the ripple starts.
-    Ref<GameObject> effectPoint;
+    Ref<Text> timerText;
 
-    void PlayTest();
-    void OnClaimButtonClicked();
-    void Inspect(Inspector& inspector) override;
+    PurchaseType Sells() const override { return PurchaseType::SpecialOffer; }
 
 private:
-    void Disappear(bool isInstant, float duration) override;
-    Routine Play();
-
-    RoutineHandle playRoutine;
+    void Update() override;
 };
-
-class UiPopupNoAdsRewardPanel : public UiAdRemovalRewardPanel {};
-class UiPopupNoAds24PurchaseRewardPanel : public UiAdRemovalRewardPanel {};
 
 /// What the two ad-removal popups share: a turning shine and a reward panel.
 class UiAdRemovalPopup : public UiStorePopup {
 public:
     Ref<GameObject> shineRoot;
-    Ref<UiAdRemovalRewardPanel> rewardPanel;
+    Ref<UiElement> rewardPanel;
 
 private:
     void OnShow(ShowStyle& style) override;
