@@ -2,6 +2,7 @@
 #include "content/effects/Effects.h"
 #include "content/interface/Screens.h"
 #include "content/merge/MergeArea.h"
+#include "content/offers/Offers.h"
 #include "content/scenes/Scenes.h"
 #include "content/shop/Shop.h"
 #include "content/tutorial/TutorialInterface.h"
@@ -76,6 +77,7 @@ void BuildInterfaceScene(Scene& scene) {
     AddMergeHud(layers);
     AddTutorialInterface(layers);
     AddShop(layers);
+    AddOfferPopups(layers);
     AddCollectables(layers);
 
     layers.popups.Add<UiPopupPanelManager>().popupPanels = layers.popups.GetComponentsInChildren<UiPopupPanelBase>(true);

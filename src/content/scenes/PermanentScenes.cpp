@@ -2,6 +2,7 @@
 #include "content/flow/FlowContent.h"
 #include "content/humans/Weapons.h"
 #include "content/interface/Screens.h"
+#include "content/offers/Offers.h"
 #include "content/parts/Parts.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
@@ -47,6 +48,7 @@ void BuildManagersScene(Scene& scene) {
 
     // Shop and offers
     AddShopManager(scene);
+    AddOfferManager(scene);
 
     AddBonusLevelManager(scene);
 }

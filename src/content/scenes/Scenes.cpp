@@ -1,9 +1,9 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/collectables/Collectables.h"
-
 #include "content/currency/Progression.h"
 #include "content/flow/Tuning.h"
+#include "content/offers/Offers.h"
 #include "content/shop/Shop.h"
 #include "game/flow/GameManager.h"
 
@@ -14,6 +14,7 @@ void RegisterScenes() {
     LoadTuning();
     LoadProgressionTuning();
     CheckShopTuning();
+    CheckOfferTuning();
     CheckCollectables();
 
     // The logo leads to the scene that is registered after it.

@@ -30,6 +30,9 @@ struct ShopCatalogue {
 /// The offer so many places after `first`.
 constexpr PurchaseType NthOffer(PurchaseType first, int index) { return PurchaseType(int(first) + index); }
 
+/// As rich text.
+std::string SpecialOfferContents();
+
 /// On the parent's top right corner.
 UiNotificationBadge& AddNotificationBadge(GameObject& parent);
 

@@ -1,4 +1,5 @@
 #include "content/currency/Counters.h"
+#include "content/offers/OfferParts.h"
 #include "content/shop/ShopParts.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/core/Culture.h"
@@ -12,6 +13,7 @@ namespace content {
 namespace {
 
 using namespace kit;
+using namespace tint;
 
 constexpr float ShelfWidth = 990, Gap = 24;
 constexpr float HeadHeight = 260, FootHeight = 70;
@@ -19,8 +21,6 @@ constexpr Vec2 PackSize{(ShelfWidth - 2 * Gap) / 3, 450};
 constexpr Vec2 BuyButtonSize{290, 124};
 
 constexpr Color Wall = Color::Hex(0x4B3396), Beam = Color::Hex(0x2F2163);
-constexpr Color Lilac = Color::Hex(0xE6D9FF), Ice = Color::Hex(0xD5EDFF), Butter = Color::Hex(0xFFEDB0),
-                Mint = Color::Hex(0xDAF7CB), Rose = Color::Hex(0xFFDCDC);
 
 std::string Amount(float amount) { return FormatNumber(amount, "N0"); }
 
@@ -64,9 +64,7 @@ Text& AddCountdown(GameObject& parent, Place place) { return Label(Pill(parent, 
 
 void AddSpecialOffer(UiShopPanelManager& shop) {
     UiShopSection& section = AddSection(shop, SectionType::SpecialOffer, "SPECIAL OFFER", Tone::Red);
-    std::string contents = fmt::format("<sprite=ui/coin>{} + <sprite=ui/skipit>{}", Amount(ShopManager::SpecialOfferMoney),
-                                       Amount(ShopManager::SpecialOfferSkipIts));
-    GameObject& card = AddBanner(section, "shop/special_offer", Rose, contents, "");
+    GameObject& card = AddBanner(section, "shop/special_offer", Rose, SpecialOfferContents(), "");
     Sell<UiShopSpecialOffer>(section, card, PurchaseType::SpecialOffer, BannerButton()).timerText =
         AddCountdown(card, Pin(anchor::TopRight, {-50, -118}, {460, 66}));
 }
@@ -172,6 +170,11 @@ void AddHead(UiShopPanelManager& shop, GameObject& area, GameObject& flights) {
 }
 
 }  // namespace
+
+std::string SpecialOfferContents() {
+    return fmt::format("<sprite=ui/coin>{} + <sprite=ui/skipit>{}", Amount(ShopManager::SpecialOfferMoney),
+                       Amount(ShopManager::SpecialOfferSkipIts));
+}
 
 UiShopPanelManager& AddShopScreen(InterfaceLayers& layers) {
     CanvasGroup& screen = Group(layers.shop, "ShopScreen", Fill(), false);
