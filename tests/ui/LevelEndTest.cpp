@@ -1,0 +1,124 @@
+#include "game/flow/GameManager.h"
+#include "game/flow/SaveData.h"
+#include "game/flow/SessionData.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/device/AdService.h"
+#include "progression/currency/CurrencyManager.h"
+#include "support/AlienRun.h"
+#include "ui/levelend/LevelEndBonusReward.h"
+#include "ui/levelend/StarsAnimation.h"
+#include "ui/panels/UiPanelLevelComplete.h"
+
+namespace {
+
+class LevelEndTest : public AlienRun {
+protected:
+    static UiPanelLevelComplete& Panel() { return *FindComponent<UiPanelLevelComplete>(true); }
+    static LevelEndBonusReward& Reward() { return *Panel().levelEndBonusRewardPanel; }
+    static std::optional<Vec2> Reach(std::string_view button) { return EventSystem::TouchPoint(*Panel().Owner().Find(button)); }
+
+    void Finish(float collected) {
+        JumpToRoadEnd();
+        ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStates::LevelCompleted; }));
+        SessionData::Instance()->CollectedMoneyInLevel = collected;
+        ASSERT_TRUE(RunUntil([] { return Reward().IsSwinging() || Reach("Continue"); }));
+    }
+
+    void Press(std::string_view button) {
+        ASSERT_TRUE(RunUntil([&] { return Reach(button).has_value(); }, 10)) << button;
+        Tap(*Reach(button));
+    }
+
+    /// Stops the needle in a zone that it has just entered.
+    void ClaimAt(float multiplier) {
+        RunSeconds(2);
+        ASSERT_TRUE(RunUntil([&] { return Reward().CurrentMultiplier() != multiplier; }));
+        ASSERT_TRUE(RunUntil([&] { return Reward().CurrentMultiplier() == multiplier; }));
+        moneyAtClaim = CurrencyManager::GetAmount(CurrencyType::Money);
+        Press("ClaimMultiplier");
+        ASSERT_EQ(Reward().CurrentMultiplier(), multiplier);
+    }
+
+    void WatchAd(bool toTheEnd) {
+        ASSERT_TRUE(RunUntil([&] { return ads.Showing() && (!toTheEnd || ads.SecondsLeft() <= 0); }));
+        Tap(ads.CloseButtonPosition());
+    }
+
+    double Gain() {
+        RunSeconds(4);
+        return CurrencyManager::GetAmount(CurrencyType::Money) - moneyAtClaim;
+    }
+
+    AdService& ads = AdService::Get();
+    double moneyAtClaim = 0;
+};
+
+TEST_F(LevelEndTest, WatchedAdPaysTheZoneAndOneTapLeadsOn) {
+    Finish(137);
+    EXPECT_EQ(Reward().earnedText->GetText(), "<sprite=0> 137");
+    EXPECT_EQ(Reward().claimAmountText->GetText(), "<sprite=0> 137") << "right before the needle has changed zones";
+    EXPECT_FALSE(Reach("NoThanksButton"));
+    EXPECT_FALSE(Reach("Continue"));
+
+    ClaimAt(3);
+    WatchAd(true);
+    EXPECT_NEAR(Gain(), 274, 1e-6);
+    for (Ref<LevelCompleteStar> star : Panel().starsAnimation->stars) EXPECT_EQ(star->starImage->color.a, 1);
+
+    Press("Continue");
+    Panel().OnTapToContinueClick();
+    ASSERT_TRUE(RunUntil([] { return !Panel().Owner().IsActiveSelf(); }));
+    EXPECT_EQ(SaveData::CurrentLevel(), 1);
+}
+
+TEST_F(LevelEndTest, SkipItPaysInsteadOfAnAd) {
+    CurrencyManager::Instance()->SetAmount(1, CurrencyType::Skipit);
+    Finish(900);
+    ClaimAt(2);
+    EXPECT_NEAR(Gain(), 900, 1e-6);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), 0);
+    EXPECT_FALSE(ads.Showing());
+    EXPECT_TRUE(Reach("Continue"));
+}
+
+TEST_F(LevelEndTest, FailedOrAbandonedAdReturnsToSwingingAndALateGrantPaysItsOwnZoneOnce) {
+    CurrencyManager::Instance()->SetAmount(0, CurrencyType::Skipit);
+    Finish(100);
+    ads.SetBehaviour(AdBehaviour::None);
+    ClaimAt(2);
+    EXPECT_EQ(Gain(), 0);
+    EXPECT_TRUE(Reward().IsSwinging());
+
+    ads.SetBehaviour(AdBehaviour::Fill);
+    ClaimAt(3);
+    WatchAd(false);
+    EXPECT_EQ(Gain(), 0);
+    ASSERT_TRUE(RunUntil([] { return Reward().CurrentMultiplier() == 5; }));
+    Reward().OnRewardedGranted();
+    Reward().OnRewardedGranted();
+    EXPECT_NEAR(Gain(), 200, 1e-6);
+    EXPECT_FALSE(Reach("ClaimMultiplier"));
+    EXPECT_TRUE(Reach("Continue"));
+}
+
+TEST_F(LevelEndTest, NoThanksPaysNothing) {
+    Finish(100);
+    RunSeconds(3);
+    moneyAtClaim = CurrencyManager::GetAmount(CurrencyType::Money);
+    Press("NoThanksButton");
+    if (ads.Showing()) WatchAd(true);
+    EXPECT_EQ(Gain(), 0);
+    EXPECT_TRUE(Reach("Continue"));
+}
+
+TEST_F(LevelEndTest, WithoutAnAdTheTapIsOfferedAtOnce) {
+    ads.SetBehaviour(AdBehaviour::None);
+    Finish(100);
+    EXPECT_TRUE(Reach("Continue"));
+    EXPECT_FALSE(Reach("ClaimMultiplier"));
+}
+
+}  // namespace
