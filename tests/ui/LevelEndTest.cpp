@@ -7,29 +7,25 @@
 #include "platform/canvas/Text.h"
 #include "platform/device/AdService.h"
 #include "progression/currency/CurrencyManager.h"
-#include "support/AlienRun.h"
+#include "support/GameTest.h"
 #include "ui/levelend/LevelEndBonusReward.h"
 #include "ui/levelend/StarsAnimation.h"
 #include "ui/panels/UiPanelLevelComplete.h"
 
 namespace {
 
-class LevelEndTest : public AlienRun {
+class LevelEndTest : public GameTest {
 protected:
     static UiPanelLevelComplete& Panel() { return *FindComponent<UiPanelLevelComplete>(true); }
     static LevelEndBonusReward& Reward() { return *Panel().levelEndBonusRewardPanel; }
     static std::optional<Vec2> Reach(std::string_view button) { return EventSystem::TouchPoint(*Panel().Owner().Find(button)); }
 
-    void Finish(float collected) {
-        JumpToRoadEnd();
-        ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStates::LevelCompleted; }));
+    void Finish(float collected, double skipIts = 0) {
+        StartGame({.skipIts = skipIts, .sheet = "3,F,Level End"});
+        StartRun();
+        FinishRun();
         SessionData::Instance()->CollectedMoneyInLevel = collected;
         ASSERT_TRUE(RunUntil([] { return Reward().IsSwinging() || Reach("Continue"); }));
-    }
-
-    void Press(std::string_view button) {
-        ASSERT_TRUE(RunUntil([&] { return Reach(button).has_value(); }, 10)) << button;
-        Tap(*Reach(button));
     }
 
     /// Stops the needle in a zone that it has just entered.
@@ -38,7 +34,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Reward().CurrentMultiplier() != multiplier; }));
         ASSERT_TRUE(RunUntil([&] { return Reward().CurrentMultiplier() == multiplier; }));
         moneyAtClaim = CurrencyManager::GetAmount(CurrencyType::Money);
-        Press("ClaimMultiplier");
+        TapOn("ClaimMultiplier");
         ASSERT_EQ(Reward().CurrentMultiplier(), multiplier);
     }
 
@@ -68,15 +64,14 @@ TEST_F(LevelEndTest, WatchedAdPaysTheZoneAndOneTapLeadsOn) {
     EXPECT_NEAR(Gain(), 274, 1e-6);
     for (Ref<LevelCompleteStar> star : Panel().starsAnimation->stars) EXPECT_EQ(star->starImage->color.a, 1);
 
-    Press("Continue");
+    TapOn("Continue");
     Panel().OnTapToContinueClick();
     ASSERT_TRUE(RunUntil([] { return !Panel().Owner().IsActiveSelf(); }));
     EXPECT_EQ(SaveData::CurrentLevel(), 1);
 }
 
 TEST_F(LevelEndTest, SkipItPaysInsteadOfAnAd) {
-    CurrencyManager::Instance()->SetAmount(1, CurrencyType::Skipit);
-    Finish(900);
+    Finish(900, 1);
     ClaimAt(2);
     EXPECT_NEAR(Gain(), 900, 1e-6);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), 0);
@@ -85,7 +80,6 @@ TEST_F(LevelEndTest, SkipItPaysInsteadOfAnAd) {
 }
 
 TEST_F(LevelEndTest, FailedOrAbandonedAdReturnsToSwingingAndALateGrantPaysItsOwnZoneOnce) {
-    CurrencyManager::Instance()->SetAmount(0, CurrencyType::Skipit);
     Finish(100);
     ads.SetBehaviour(AdBehaviour::None);
     ClaimAt(2);
@@ -108,7 +102,7 @@ TEST_F(LevelEndTest, NoThanksPaysNothing) {
     Finish(100);
     RunSeconds(3);
     moneyAtClaim = CurrencyManager::GetAmount(CurrencyType::Money);
-    Press("NoThanksButton");
+    TapOn("NoThanksButton");
     if (ads.Showing()) WatchAd(true);
     EXPECT_EQ(Gain(), 0);
     EXPECT_TRUE(Reach("Continue"));

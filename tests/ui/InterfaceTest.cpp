@@ -1,0 +1,177 @@
+#include "content/ui/PopupFrame.h"
+#include "game/flow/SaveData.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Slider.h"
+#include "platform/device/AdService.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "framework/settings/SettingsManager.h"
+#include "services/ads/TarvoAds.h"
+#include "services/offers/TarvoIap.h"
+#include "support/GameTest.h"
+#include "ui/hud/UiInputBlocker.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiPanelGameOver.h"
+#include "ui/panels/UiPanelInGame.h"
+#include "ui/popups/UiPopupPanelManager.h"
+#include "ui/settings/AnimatedToggle.h"
+#include "ui/settings/SettingsPanel.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class InterfaceTest : public GameTest {
+protected:
+    static Names ShownPanels() {
+        Names names;
+        for (Ref<UiPanelBase> panel : FindComponents<UiPanelBase>()) names.push_back(panel->Owner().Name());
+        return names;
+    }
+
+    static UiPopupPanelManager& Popups() { return *UiPopupPanelManager::Instance(); }
+    static UiStandardPopup& Popup(PopupPanelType type) { return *Popups().GetPopup(type).As<UiStandardPopup>(); }
+
+    void Reload() {
+        GameManager::ReloadLevel();
+        Await("the reload", [] { return GameManager::CurrentState() == GameStates::LoadingLevel; });
+        WaitForMainMenu();
+    }
+};
+
+TEST_F(InterfaceTest, PanelsFollowTheGameState) {
+    StartGame({.level = 2});
+    EXPECT_EQ(ShownPanels(), (Names{"MainMenuPanel", "InGamePanel"}));
+    Tap(Screen::Size() / 2);
+    RunSeconds(1);
+    EXPECT_EQ(ShownPanels(), Names{"InGamePanel"});
+    EXPECT_TRUE(TouchPointOf("OpenSettings"));
+
+    StartRun();
+    RunSeconds(1.2);
+    const Text& level = *UIManager::Instance()->ingamePanel->levelTextCg->GetComponentInChildren<Text>();
+    EXPECT_TRUE(EventSystem::IsShown(level.Owner()));
+    EXPECT_EQ(level.GetText(), "Level 3");
+    EXPECT_FALSE(TouchPointOf("OpenSettings"));
+    for (float x : {0.1f, 0.5f, 0.9f}) EXPECT_FALSE(EventSystem::Raycast(Screen::Size() * Vec2(x, 0.3f))) << "steering is blocked";
+
+    GameManager::GameOver();
+    RunSeconds(1);
+    EXPECT_EQ(ShownPanels(), Names{"GameOverPanel"});
+    UiInputBlocker::Activate();
+    FindComponent<UiPanelGameOver>()->OnTapToContinueClick();
+    WaitForMainMenu();
+    EXPECT_EQ(ShownPanels(), (Names{"MainMenuPanel", "InGamePanel"}));
+    EXPECT_EQ(SaveData::CurrentLevel(), 2);
+    EXPECT_TRUE(TouchPointOf("OpenSettings"));
+}
+
+TEST_F(InterfaceTest, MappingsAgreeWithTheCameraOnATabletAndAfterAResize) {
+    Screen::SetSize(768, 1024);
+    StartGame();
+    EXPECT_EQ(UIManager::Instance()->canvasScaler->ReferenceResolution(), Vec2(2200, 2200));
+    for (Vec2 size : {Vec2(768, 1024), Vec2(540, 1260)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        RunFrames();
+        const Vec3 point = AlienPosition() + Vec3(1, 1, 0);
+        const Vec2 onCanvas = UIManager::WorldToCanvas(point);
+        EXPECT_LT(Distance(Canvas::SpaceToScreen({onCanvas, 0}), Vec2(Camera::Main()->WorldToScreenPoint(point))), 0.1f);
+        EXPECT_LT(Distance(UIManager::CanvasToWorldPosAbsoluteZ(onCanvas, point.z), point), 0.01f);
+        EXPECT_EQ(UIManager::CanvasToScreen({100, -100}), Vec2(size.x, 0));
+    }
+}
+
+TEST_F(InterfaceTest, ButtonsKeepClearOfTheBannerAndTheNotch) {
+    Screen::SetSize(540, 1260);
+    StartGame({.level = 8});
+    TarvoAds::UpdateBanner();
+    RunSeconds(2.5);
+    auto area = [] { return *EventSystem::ScreenRect(UIManager::Instance()->ingamePanel->contentCg->Owner()); };
+    ASSERT_GT(AdService::Get().BannerHeight(), 0);
+    EXPECT_NEAR(area().min.y, AdService::Get().BannerHeight() + 40, 0.1f);
+    EXPECT_NEAR(area().max.y, 1260 - 50, 0.1f);
+
+    TarvoIap::SetIsPermaNoAdsActive(true);
+    TarvoAds::UpdateBanner();
+    EXPECT_NEAR(area().min.y, 40, 0.1f);
+}
+
+TEST_F(InterfaceTest, SettingsAreStoredAndShownAgain) {
+    StartGame();
+    TapOn("OpenSettings");
+    Tap({10, 10});
+    EXPECT_TRUE(SettingsPanel::Instance()->IsActive()) << "it is still sliding in";
+    TapOn(SettingsPanel::Instance()->soundSlider->Owner());
+    TapOn("Toggle");
+    Tap({10, 10});
+    RunSeconds(0.5);
+    EXPECT_EQ(GameManager::CurrentState(), GameStates::MainMenu);
+    EXPECT_NEAR(SaveData::SoundVolume(), 0.5f, 0.01f);
+    EXPECT_EQ(SaveData::MusicVolume(), 1);
+    EXPECT_FALSE(SaveData::Haptic());
+
+    Restart();
+    TapOn("OpenSettings");
+    const SettingsPanel& settings = *SettingsPanel::Instance();
+    EXPECT_NEAR(settings.soundSlider->Value(), 0.5f, 0.01f);
+    EXPECT_LT(Distance(settings.vibrationToggle->knob->Position(), settings.vibrationToggle->offPosition->Position()), 1e-4f);
+}
+
+TEST_F(InterfaceTest, PauseIsForDevelopersAndAQuickCloseCancelsIt) {
+    StartGame();
+    EXPECT_FALSE(TouchPointOf("PauseButton"));
+    SettingsManager::SetDevMode(true);
+    Restart();
+    TapOn("PauseButton");
+    TapOn("PauseButton");
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    TapOn("PauseButton");
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    TapOn("PauseButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(InterfaceTest, QueuedPopupsComeOneAtATimeAndSurviveAReload) {
+    constexpr auto First = PopupPanelType::NoAdsPurchase, Second = PopupPanelType::MiniAlienPurchase;
+    StartGame();
+    RunSeconds(1);
+    for (PopupPanelType type : {First, Second, First}) Popups().AdPopupToQueue(type);
+    RunSeconds(1);
+    EXPECT_EQ(Popups().Queue().size(), 2u);
+    EXPECT_FALSE(Popup(First).IsOpen());
+
+    Reload();
+    Await("the head", [&] { return Popup(First).IsOpen(); });
+    EXPECT_FALSE(TouchPointOf("StartButton"));
+    EXPECT_FALSE(Popup(Second).IsOpen());
+    TapOn("Lose It Button");
+    ASSERT_TRUE(Popup(Second).IsOpen());
+    RunSeconds(1.8);
+    EXPECT_FALSE(Popup(Second).loseItButtonCg->interactable) << "a queued popup cannot be declined for two seconds";
+    TapOn("Lose It Button");
+    EXPECT_TRUE(Popups().Queue().empty());
+
+    Popups().ShowPopupDirectly(Second);
+    RunSeconds(1.4);
+    EXPECT_TRUE(Popup(Second).loseItButtonCg->interactable) << "shown again while it was still hiding";
+    TapOn("Lose It Button");
+    TapOn("StartButton");
+}
+
+TEST_F(InterfaceTest, LevelLoadEndsTheOfferRoutinesOfTheLoadBefore) {
+    StartGame({.level = 4, .prepare = [] { SaveData::SetExtra2ArmsFirstShown(false); }});
+    struct CountingPopup : UiPopupPanelBase {
+        int shown = 0;
+        void Show() override { ++shown; }
+    };
+    auto& popup = content::kit::AddPopup<CountingPopup>(Popups().Owner(), "Counting", PopupPanelType::ExtraLegOffer);
+    Popups().popupPanels.insert(Popups().popupPanels.begin(), popup);
+    Reload();
+    StartRun();
+    RunSeconds(2);
+    EXPECT_EQ(popup.shown, 1);
+}
+
+}  // namespace
