@@ -41,7 +41,7 @@ std::pair<char32_t, size_t> DecodeUtf8(std::string_view text) {
 
 class Parser {
 public:
-    explicit Parser(float fontSize) : sizes{fontSize} {}
+    Parser(float fontSize, SpritePtr inlineSprite) : inlineSprite(std::move(inlineSprite)), sizes{fontSize} {}
 
     std::vector<RichCharacter> Parse(std::string_view rest) && {
         while (!rest.empty()) {
@@ -67,7 +67,8 @@ private:
         const std::string_view name = tag.substr(0, equals), value = tag.substr(equals + 1);
         if (name == "color") return Open(colors, ParseColor(value));
         if (name == "size") return Open(sizes, ParseSize(value, sizes.front()));
-        SpritePtr sprite = name == "sprite" ? Sprite::Find(value) : nullptr;
+        if (name != "sprite") return false;
+        SpritePtr sprite = inlineSprite ? inlineSprite : Sprite::Find(value);
         if (sprite) characters.push_back({.sprite = sprite, .size = sizes.back(), .color = Color::White});
         return bool(sprite);
     }
@@ -82,6 +83,7 @@ private:
         return true;
     }
 
+    SpritePtr inlineSprite;
     std::vector<float> sizes;
     std::vector<std::optional<Color>> colors{std::nullopt};
     std::vector<RichCharacter> characters;
@@ -89,4 +91,6 @@ private:
 
 }  // namespace
 
-std::vector<RichCharacter> ParseRichText(std::string_view markup, float fontSize) { return Parser(fontSize).Parse(markup); }
+std::vector<RichCharacter> ParseRichText(std::string_view markup, float fontSize, SpritePtr inlineSprite) {
+    return Parser(fontSize, std::move(inlineSprite)).Parse(markup);
+}

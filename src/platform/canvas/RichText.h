@@ -20,4 +20,4 @@ struct RichCharacter {
 };
 
 /// Reads the markup that `Text` describes. A byte that is not UTF-8 becomes a question mark.
-std::vector<RichCharacter> ParseRichText(std::string_view markup, float fontSize);
+std::vector<RichCharacter> ParseRichText(std::string_view markup, float fontSize, SpritePtr inlineSprite = nullptr);

@@ -30,10 +30,8 @@ struct Block {
 
 class Typesetter {
 public:
-    explicit Typesetter(const Text& style) : style(style), characters(ParseRichText(style.GetText(), style.fontSize)) {
-        for (RichCharacter& character : characters)
-            if (character.sprite && style.inlineSprite) character.sprite = style.inlineSprite;
-    }
+    explicit Typesetter(const Text& style)
+        : style(style), characters(ParseRichText(style.GetText(), style.fontSize, style.inlineSprite)) {}
 
     /// Without a width, lines break only where the text says so.
     Block Break(float width) const {
@@ -55,7 +53,8 @@ public:
             const float em = character.size * scale;
             if (glyph.box.Size().x > 0) {
                 const Rect box{pen + glyph.box.min * em, pen + glyph.box.max * em};
-                quads.push_back({MakeQuad(box, glyph.uv, character.color.value_or(Color::White)), character.sprite, bool(character.color)});
+                quads.push_back(
+                    {MakeQuad(box, glyph.uv, character.color.value_or(Color::White)), character.sprite, bool(character.color)});
             }
             pen.x += Advance(i) * scale;
         }
@@ -105,7 +104,7 @@ float FittingScale(Vec2 size, Vec2 room) {
 
 std::string Text::PlainText() const {
     std::string plain;
-    for (const RichCharacter& character : ParseRichText(text, fontSize)) plain += character.source;
+    for (const RichCharacter& character : ParseRichText(text, fontSize, inlineSprite)) plain += character.source;
     return plain;
 }
 
@@ -164,7 +163,8 @@ void Text::Draw(CanvasPainter& painter) {
     }
     for (const TextQuad& quad : Quads()) {
         CanvasQuad corners = quad.corners;
-        for (CanvasVertex& corner : corners) corner.color = corner.color * (quad.hasOwnColor ? Color::White.WithAlpha(color.a) : color);
+        for (CanvasVertex& corner : corners)
+            corner.color = corner.color * (quad.hasOwnColor ? Color::White.WithAlpha(color.a) : color);
         painter.Paint(corners, quad.sprite ? Brush::Of(*quad.sprite) : Brush{.kind = Brush::Kind::Glyph});
     }
 }

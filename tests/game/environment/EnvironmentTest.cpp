@@ -1,5 +1,6 @@
 #include "content/camera/Cameras.h"
 #include "content/environment/Environments.h"
+#include "game/bonus/BonusLevelManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/environment/EnvironmentManager.h"
 #include "game/environment/FogManager.h"
@@ -20,6 +21,7 @@ class Environments : public EngineTest {
 protected:
     Environments() {
         Scenes::Register("Places", [](Scene& scene) {
+            scene.CreateObject("BonusLevelManager").Add<BonusLevelManager>();
             content::AddCameras(scene);
             content::AddEnvironments(scene);
         });
@@ -63,6 +65,9 @@ TEST_F(Environments, TheChapterChoosesThePlaceOnceTheTutorialIsOver) {
     EXPECT_EQ(Enter(1), coast);
     EXPECT_EQ(Enter(7)->Type(), EnvironmentType::Empty);
     EXPECT_FALSE(coast);
+
+    BonusLevelManager::Instance()->ActivateBonusLevel();
+    EXPECT_EQ(Enter(1)->Type(), EnvironmentType::Mars);
 }
 
 TEST_F(Environments, SceneryKeepsClearOfTheRoadAndOfAUfoDeck) {
@@ -71,7 +76,8 @@ TEST_F(Environments, SceneryKeepsClearOfTheRoadAndOfAUfoDeck) {
         for (Ref<SceneryStrip> strip : side.GetComponentsInChildren<SceneryStrip>(true))
             for (const auto& tile : strip->tiles)
                 for (const Vertex& vertex : tile->Vertices())
-                    if (Vec3 point = strip->Owner().TransformPoint(vertex.position); point.y > 0) nearest = std::min(nearest, std::abs(point.x));
+                    if (Vec3 point = strip->Owner().TransformPoint(vertex.position); point.y > 0)
+                        nearest = std::min(nearest, std::abs(point.x));
         return nearest;
     };
     ForEachPlace([&](Environment& place) {
@@ -85,7 +91,8 @@ TEST_F(Environments, SceneryKeepsClearOfTheRoadAndOfAUfoDeck) {
 
 TEST_F(Environments, EachPlaceFitsItsShareOfAFrameInTheClearestAir) {
     Screen::SetSize(135, 240);
-    CameraManager::Instance()->cameras[size_t(CameraType::EndRoad)]->follow = GameObject::Create("Runner").SetPosition({0, 0, 400});
+    CameraManager::Instance()->cameras[size_t(CameraType::EndRoad)]->follow =
+        GameObject::Create("Runner").SetPosition({0, 0, 400});
     CameraManager::ChangeCamera(CameraType::EndRoad);
     FogManager::Instance()->ChangeEndAreaFog();
     RunSeconds(1.1);

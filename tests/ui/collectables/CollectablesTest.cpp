@@ -27,6 +27,7 @@ TEST_F(Collectables, TheGalleryOpensScrollsToItsLastTileAndCloses) {
     Ref<GameObject> row = Gallery().Tiles()[0]->Owner().Find("Collectable_Limb_Type1");
     ASSERT_TRUE(row && EventSystem::IsShown(*row));
     EXPECT_EQ(row->GetComponentInChildren<Text>()->GetText(), "<sprite=0>\n4");
+    EXPECT_EQ(Gallery().Tiles()[5]->limbParent->GetComponentInChildren<Text>()->PlainText().find("sprite"), std::string::npos);
 
     auto footOfLastTile = [] { return EventSystem::ScreenRect(Gallery().Tiles().back()->Owner())->min.y; };
     EXPECT_LT(footOfLastTile(), 0);
