@@ -4,6 +4,8 @@
 #include "content/merge/MergeControls.h"
 #include "content/merge/Slots.h"
 #include "game/flow/GameManager.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/Player.h"
 #include "progression/merge/AlienSlotManager.h"
 #include "progression/merge/CursorLegs.h"
@@ -17,17 +19,39 @@
 namespace content {
 namespace {
 
-/// The slots lie just under the limbs, like plates.
-constexpr float BodySlotHeight = 0.5f;
+/// The slots hover just over the limbs, so that a crowd of arms hides none of them.
+constexpr float BodySlotHeight = 1.4f;
+constexpr Vec3 MatCenter{0, 0.012f, 0.1f};
+constexpr float MatRadius = 3.75f;
 /// The console on the floor, behind the alien at its longest.
-constexpr Vec3 ConsoleCenter{0, 0.03f, -5.45f};
+constexpr Vec3 ConsoleCenter{0, 0.03f, -5.8f};
 constexpr Vec2 ConsoleSize{1020, 590};
 constexpr float ConsoleMargin = 22;
+constexpr Color ConsoleColor = Color::Hex(0x4A4478);
+
+/// A round landing mark under the alien, dark enough for its limbs and slots to stand out.
+void BuildMat(MeshBuilder& m) {
+    constexpr int Sides = 64;
+    constexpr int Lamps = 20;
+    const auto band = [&](float outer, float inner, Color color) {
+        m.Lathe({{outer * MatRadius, 0}, {inner * MatRadius, 0}}, Sides).Paint(color);
+    };
+    band(1, 0.985f, palette::Ink);
+    band(0.985f, 0.91f, ConsoleColor);
+    band(0.91f, 0.89f, palette::LimbGlow);
+    band(0.89f, 0.62f, Color::Hex(0x3F6FA8));
+    band(0.62f, 0.6f, Color::Hex(0x63A0D6));
+    band(0.6f, 0, Color::Hex(0x4A84BF));
+    for (int i = 0; i < Lamps; ++i) {
+        const Color color = i % 2 ? palette::Money : palette::Card;
+        m.Disc(0.085f, 10).Move(0, 0.008f, 0.948f * MatRadius).Rotate(0, 360.f * float(i) / Lamps, 0).Paint(color);
+    }
+}
 
 CanvasGroup& AddArmAndLegHints(GameObject& canvas) {
     CanvasGroup& hints = kit::Group(canvas, "ArmAndLegHints");
-    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "ARMS", kit::At(side * 230, 165), 42);
-    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "LEGS", kit::At(side * 200, -195), 42);
+    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "ARMS", kit::At(side * 215, 165), 42);
+    for (float side : {-1.f, 1.f}) kit::Label(hints.Owner(), "LEGS", kit::At(side * 235, -195), 42);
     return hints;
 }
 
@@ -54,7 +78,7 @@ void AddMoveButton(EventAreaButtons& buttons, GameObject& console) {
 void AddConsole(AlienSlotManager& slots, EventAreaButtons& buttons) {
     slots.eventAreaFloorCanvas = AddFlatCanvas(slots.Owner(), "Console", ConsoleCenter, ConsoleSize);
     GameObject& console = slots.eventAreaFloorCanvas->Owner();
-    kit::Card(console, kit::Fill(), Color::Hex(0x4A4478));
+    kit::Card(console, kit::Fill(), ConsoleColor);
     const auto storage = AddStorageSlots(kit::Node(console, "Storage", kit::Pin(anchor::Top, {0, -118}, {})));
     slots.allSlots.insert(slots.allSlots.end(), storage.begin(), storage.end());
     AddExperienceBar(console, kit::Strip(1, -226, 92, ConsoleMargin));
@@ -70,6 +94,7 @@ void AddMergeArea(Scene& scene) {
     EventAreaButtons& buttons = root.Add<EventAreaButtons>();
     AddBodyCanvas(slots, *Player::Instance()->sideMovementRoot);
     AddConsole(slots, buttons);
+    AddMesh(root.CreateChild("Mat", MatCenter), CachedMesh("MergeMat", BuildMat), Material::StandardMatte());
     buttons.eventAreaPlayerCanvas = slots.eventAreaPlayerCanvas;
     buttons.eventAreaFloorCanvas = slots.eventAreaFloorCanvas;
     buttons.mergeAreaInfo = UiMergeAreaInfo::Instance();

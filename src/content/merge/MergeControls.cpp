@@ -112,7 +112,9 @@ UiTarvoUpgradeButton& AddUpgradeButton(GameObject& panel, const Ware& ware, Vec2
 void AddNextLevelTag(UiTarvoUpgradeButton& button) {
     TarvoUpgradeAddArmText& tag = button.Owner().Add<TarvoUpgradeAddArmText>();
     tag.addArmButton = button;
-    tag.armTexts = {kit::Label(button.Owner(), "", kit::Pin(anchor::TopLeft, {14, 22}, {120, 50}), 42)};
+    Text& label = kit::Label(button.Owner(), "", kit::Pin(anchor::TopLeft, {14, -84}, {112, 44}), 38);
+    label.characterSpacing = 3;
+    tag.armTexts = {label};
 }
 
 /// An icon at the point of the bar where it is won. It is made at the size at which it is shown off.
@@ -166,12 +168,12 @@ ArmExperienceBar& AddExperienceBar(GameObject& parent, kit::Place place) {
     bar.offerParticle = AddPrizeBurst(*bar.offerImage);
 
     // It takes the place of the next level's label.
-    const auto offer =
-        kit::TextButton(root, "ArmLevelOffer", kit::Pin(anchor::Right, {}, {290, 92}), kit::Tone::Purple, "", "merge/level_up");
+    const auto offer = kit::BlankButton(root, "ArmLevelOffer", kit::Pin(anchor::Right, {}, {300, 96}), kit::Tone::Purple);
+    kit::Picture(offer.face, "merge/stat_up", kit::Pin(anchor::Left, {18, 0}, {58, 58}));
     offer.OnClick(&bar, &ArmExperienceBar::ShowOffer).Owner().Add<LegLevelOfferButton>();
     kit::Pulse(offer.Owner(), 1.05f);
     bar.offerButton = offer.Owner();
-    bar.offerButtonLevelText = offer.label;
+    bar.offerButtonLevelText = kit::Label(offer.face, "", kit::Fill({.left = 80, .right = 20}), 54);
     return bar;
 }
 

@@ -50,7 +50,7 @@ void AddSpeedAndPower(InterfaceLayers& layers) {
 }
 
 void AddMoveWarning(GameObject& hud) {
-    CanvasGroup& group = kit::Group(hud, "MergeAreaInfo", kit::At(0, 460, 900, 150), false);
+    CanvasGroup& group = kit::Group(hud, "MergeAreaInfo", kit::At(0, -120, 900, 150), false);
     kit::Label(kit::Card(group.Owner(), kit::Fill(), palette::Warning).Owner(), "You need an arm and a leg to move!", kit::At(0, 8, 820, 90), 58);
     group.Owner().Add<UiMergeAreaInfo>().cg = group;
 }

@@ -119,10 +119,10 @@ std::vector<Ref<LimbSlot>> AddBodySlots(GameObject& canvas) {
         slot.bodyStretchLevel = place.stretchLevel;
         slot.slotVisiblePower = VisiblePower(place);
         slot.defaultLegType = slot.slotUnlockPower == 0 ? LimbTypes::Type1 : LimbTypes::None;
-        slot.badge = AddBadge(slot.Owner(), {Sign(position.x) * 30, -62}, 60, 0.7f);
+        slot.badge = AddBadge(slot.Owner(), {}, 72, 0.1f);
         if (place.id == Leg(0)) {
-            slot.tutorialLockedImage = kit::Picture(slot.Owner(), "ui/lock", kit::At(0, -40, 70, 70));
-            Raise(slot.tutorialLockedImage->Owner().SetActive(false), 0.7f);
+            slot.tutorialLockedImage = kit::Picture(slot.Owner(), "ui/lock", kit::Sized(70, 70));
+            slot.tutorialLockedImage->Owner().SetActive(false);
         }
         AddTouchTarget(slot, LimbSlot::BodyLayer, BodySlotSize);
         slots.push_back(slot);
@@ -137,6 +137,8 @@ std::vector<Ref<LimbSlot>> AddStorageSlots(GameObject& parent) {
         LimbSlot& slot = AddSlot(parent, Storage(i), {x, 0}, StorageSlotSize, "storage");
         slot.slotType = LimbSlotType::Bottom;
         GameObject& stand = AddStand(slot.Owner());
+        // The curl leans to the left and the far side.
+        stand.SetLocalPosition({14, -16, 0});
         Raise(stand, 0.2f);
         slot.linkedLeg = AddLooseArm(stand);
         slot.badge = AddBadge(slot.Owner(), {54, -70}, 66, 0.6f);
@@ -154,7 +156,7 @@ CursorLegs& AddCursor(GameObject& parent) {
     cursor.castRadius = 0.12f;
     cursor.heldArmVisual = AddLooseArm(root.CreateChild("Model").SetLocalScale(1.2f));
     // Above the limb, where the finger does not hide it.
-    cursor.badge = AddBadge(AddFlatCanvas(root, "Badge", {}, {}).Owner(), {60, 60}, 72, 0.6f);
+    cursor.badge = AddBadge(AddFlatCanvas(root, "Badge", {}, {}).Owner(), {0, 120}, 76, 0.6f);
     return cursor;
 }
 

@@ -103,9 +103,9 @@ TutorialHand3D& AddHand(GameObject& layer) {
 void AddTutorialInterface(InterfaceLayers& layers) {
     GameObject& root = kit::Node(layers.tutorial, "TutorialInterface");
     TutorialUIManager& tutorial = root.Add<TutorialUIManager>();
-    tutorial.tutorialTextBg = kit::Card(root, kit::At(0, 520, 880, 170));
-    tutorial.tutorialText = kit::InkLabel(tutorial.tutorialTextBg->Owner(), "", kit::At(0, 8, 800, 120), 74);
-    tutorial.shooterTutorialYPos = 620;
+    tutorial.tutorialTextBg = kit::Card(kit::SafeArea(root), kit::Pin(anchor::Top, {0, -236}, {860, 146}));
+    tutorial.tutorialText = kit::InkLabel(tutorial.tutorialTextBg->Owner(), "", kit::At(0, 8, 790, 104), 72);
+    tutorial.shooterTutorialYPos = -260;
     tutorial.dragToRotateArrow = kit::Picture(root, "tutorial/turn_arrow", kit::At(0, GestureY + 20));
     tutorial.dragToRotateArrow->Owner().SetLocalScale(0);
     tutorial.tutorialHand = AddHand(root);
