@@ -2,15 +2,13 @@
 
 #include <map>
 
-#include "content/scenes/Scenes.h"
+#include "content/merge/MergeArea.h"
 #include "framework/TKPlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
-#include "platform/canvas/EventSystem.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Input.h"
-#include "platform/device/NotificationService.h"
 #include "platform/device/Prefs.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -21,7 +19,7 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UiTarvoUpgradeButton.h"
 #include "progression/upgrades/UiTarvoUpgradePanel.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 /// Calls back at the end of every frame.
 struct FrameWatcher : System<FrameWatcher> {
@@ -33,9 +31,9 @@ struct FrameWatcher : System<FrameWatcher> {
 };
 
 /// The real game, with a player's hands for the merge area.
-class MergeAreaFixture : public EngineTest {
+class MergeAreaFixture : public GameTest {
 protected:
-    static constexpr int SlotCount = 25;
+    static constexpr int SlotCount = content::MergeSlotCount;
     // The first slots of each kind, in the stored layout.
     static constexpr int Arm = 0, Leg = 16, Storage = 20;
 
@@ -47,14 +45,7 @@ protected:
         NewApplication();
         FrameWatcher::Get().callback = &afterEachFrame;
         Prefs::Replace(std::move(store));
-        NotificationService::Get().AnswerPermission(true);
-        content::RegisterScenes();
-        content::StartGameAtLoader();
-        AwaitMainMenu();
-    }
-
-    void AwaitMainMenu() {
-        ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStates::MainMenu; }));
+        StartGame({.newPlayer = true});
     }
 
     /// Stores a player who is through the tutorial and has seen the offers that would get in the way.
@@ -72,14 +63,9 @@ protected:
     }
 
     /// Starts the game with what has been stored, and taps through the main menu.
-    void EnterMergeArea() {
+    void StartInMergeArea() {
         StartWith(Prefs::All());
-        LeaveMainMenu();
-        ASSERT_TRUE(RunUntil([] { return EventAreaButtons::Instance()->buttonParentsCg->interactable; }));
-    }
-
-    void LeaveMainMenu() {
-        for (int tries = 0; tries < 100 && GameManager::CurrentState() == GameStates::MainMenu; ++tries) Tap(Screen::Size() / 2);
+        EnterMergeArea();
     }
 
     static AlienSlotManager& Slots() { return *AlienSlotManager::Instance(); }

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(MergeAreaTest, DropsPlaceMergeSwapOrFlyBack) {
     StoreVeteran(4, {{Arm, 2}, {Arm + 1, 9}, {Leg, 1}, {Storage, 2}, {Storage + 1, 9}});
-    EnterMergeArea();
+    StartInMergeArea();
     const struct {
         const char* what;
         int from, to, leftBehind, arrived;
@@ -46,7 +46,7 @@ TEST_F(MergeAreaTest, DropsPlaceMergeSwapOrFlyBack) {
 
 TEST_F(MergeAreaTest, TheLastTwoLimbsDoNotMergeAndMoveNeedsBothOnTheBody) {
     StoreVeteran(1, {{Arm, 1}, {Leg, 1}});
-    EnterMergeArea();
+    StartInMergeArea();
     MoveLimb(Leg, Arm);
     EXPECT_EQ(Stored(Arm), 1);
     EXPECT_EQ(Stored(Leg), 1);
@@ -69,7 +69,7 @@ TEST_F(MergeAreaTest, TheLastTwoLimbsDoNotMergeAndMoveNeedsBothOnTheBody) {
 TEST_F(MergeAreaTest, RandomDragsAndPurchasesKeepTheLimbsWorth) {
     StoreVeteran(6, {{Arm, 1}, {Arm + 1, 2}, {Arm + 2, 2}, {Leg, 1}, {Leg + 1, 3}, {Storage, 1}});
     StoreCurrency("Money", 1e6);
-    EnterMergeArea();
+    StartInMergeArea();
     const int startWorth = Worth(SaveData::AllSlotsData());
     RandomGenerator random(7);
     const auto anyPoint = [&] {
@@ -95,7 +95,7 @@ TEST_F(MergeAreaTest, RandomDragsAndPurchasesKeepTheLimbsWorth) {
 
 TEST_F(MergeAreaTest, AGrantFirstTakesTheLimbOutOfThePlayersHand) {
     StoreVeteran(1, {{Arm, 1}, {Leg, 1}, {Storage, 4}});
-    EnterMergeArea();
+    StartInMergeArea();
     Input::PostPress(PointOf(Storage));
     RunFrames(2);
     ASSERT_TRUE(DragDropSystem::Instance()->IsHoldingLimb());
@@ -110,7 +110,7 @@ TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
     StoreVeteran(AllOpen, {{Arm, 1}, {Leg, 1}});
     StoreCurrency("Money", 15);
     StoreCurrency("Skipit", 1);
-    EnterMergeArea();
+    StartInMergeArea();
     EXPECT_EQ(SlotButton().priceText->GetText(), "MAX");
     EXPECT_EQ(ArmButton().CurrentFace(), Face::Affordable);
     Press(ArmButton());
@@ -137,7 +137,7 @@ TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
     StoreVeteran(3, {{Arm, 1}, {Arm + 1, 42}, {Leg, 1}, {Storage + 1, -3}});
     SaveData::SetArmExperience(20);
     StoreCurrency("Money", 100);
-    EnterMergeArea();
+    StartInMergeArea();
     EXPECT_EQ(Shown(Arm + 1), 9);
     EXPECT_EQ(Shown(Storage + 1), 0);
 

@@ -31,7 +31,7 @@ protected:
         for (int turn = 0; turn < 1500 && !TutorialManager::IsTutorialFinished(); ++turn) {
             const GameStates state = GameManager::CurrentState();
             if (state == GameStates::MainMenu) {
-                LeaveMainMenu();
+                TapOn("StartButton");
             } else if (state == GameStates::LevelCompleted) {
                 // With no ads to offer, a tap anywhere goes on.
                 Tap(Screen::Size() / 2);

@@ -16,10 +16,10 @@ namespace {
 constexpr Vec2 GoButtonSize{680, 170};
 /// The columns of buttons start below the counters and the status bar.
 constexpr float ColumnTop = 270;
-constexpr Vec2 ColumnSize{190, 1100};
+constexpr Vec2 ColumnSize{170, 1100};
 
 GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
-    const Vec2 offset(corner == anchor::TopLeft ? 16 : -16, -ColumnTop);
+    const Vec2 offset(corner == anchor::TopLeft ? 8 : -8, -ColumnTop);
     return Column(parent, std::move(name), Pin(corner, offset, ColumnSize), 26, anchor::Top);
 }
 
@@ -65,11 +65,13 @@ void AddMainMenuPanel(GameObject& canvas) {
     UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
     panel.Owner().Add<HitArea>();
     GameObject& area = SafeArea(panel.Owner());
-    Text& title = Label(area, "GRABBLER", Pin(anchor::Top, {0, -330}, {640, 170}), 150, palette::Slime);
+    Text& title = Label(area, "GRABBLER", Pin(anchor::Top, {0, -222}, {600, 130}), 124, palette::Slime);
     title.outlineWidth = 0.1f;
     title.shadowDrop = 0.1f;
     title.Owner().SetLocalEuler({0, 0, 3});
-    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY").OnClick(&panel, &UiPanelMainMenu::StartButton);
+    // Across the merge area's console, between its storage slots and its buttons.
+    AddGoButton(panel.Owner(), "StartButton", At(0, -452, GoButtonSize.x, 140), "TAP TO PLAY")
+        .OnClick(&panel, &UiPanelMainMenu::StartButton);
 }
 
 InGameParts AddInGamePanel(GameObject& canvas) {

@@ -19,12 +19,13 @@
 namespace content {
 namespace {
 
-/// The slots hover just over the limbs, so that a crowd of arms hides none of them.
-constexpr float BodySlotHeight = 1.4f;
-constexpr Vec3 MatCenter{0, 0.012f, 0.1f};
+/// The slots hover just over the limbs, so that a crowd of arms hides none of them, and a little back, as the camera is.
+constexpr Vec3 BodySlotOffset{0, 1.4f, -0.2f};
+/// Above the pad's paint and below the shadows.
+constexpr Vec3 MatCenter{0, 0.02f, 0.1f};
 constexpr float MatRadius = 3.75f;
 /// The console on the floor, behind the alien at its longest.
-constexpr Vec3 ConsoleCenter{0, 0.03f, -5.8f};
+constexpr Vec3 ConsoleCenter{0, 0.05f, -5.8f};
 constexpr Vec2 ConsoleSize{1020, 590};
 constexpr float ConsoleMargin = 22;
 constexpr Color ConsoleColor = Color::Hex(0x4A4478);
@@ -44,7 +45,7 @@ void BuildMat(MeshBuilder& m) {
     band(0.6f, 0, Color::Hex(0x4A84BF));
     for (int i = 0; i < Lamps; ++i) {
         const Color color = i % 2 ? palette::Money : palette::Card;
-        m.Disc(0.085f, 10).Move(0, 0.008f, 0.948f * MatRadius).Rotate(0, 360.f * float(i) / Lamps, 0).Paint(color);
+        m.Disc(0.085f, 10).Move(0, 0.006f, 0.948f * MatRadius).Rotate(0, 360.f * float(i) / Lamps, 0).Paint(color);
     }
 }
 
@@ -59,7 +60,7 @@ void AddBodyCanvas(AlienSlotManager& slots, GameObject& alienRoot) {
     slots.slotRoot = alienRoot.CreateChild("SlotRoot", BodyRootPosition(0));
     for (int level = 0; level < BodyStretchLevels; ++level)
         slots.slotRootPositions.push_back(alienRoot.CreateChild(fmt::format("SlotRootAt{}", level), BodyRootPosition(level)));
-    slots.eventAreaPlayerCanvas = AddFlatCanvas(*slots.slotRoot, "BodySlots", vec::Up * BodySlotHeight, {});
+    slots.eventAreaPlayerCanvas = AddFlatCanvas(*slots.slotRoot, "BodySlots", BodySlotOffset, {});
     slots.allSlots = AddBodySlots(slots.eventAreaPlayerCanvas->Owner());
     slots.armLegTutorialCanvas = AddArmAndLegHints(slots.eventAreaPlayerCanvas->Owner());
 }

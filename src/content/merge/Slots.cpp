@@ -119,7 +119,7 @@ std::vector<Ref<LimbSlot>> AddBodySlots(GameObject& canvas) {
         slot.bodyStretchLevel = place.stretchLevel;
         slot.slotVisiblePower = VisiblePower(place);
         slot.defaultLegType = slot.slotUnlockPower == 0 ? LimbTypes::Type1 : LimbTypes::None;
-        slot.badge = AddBadge(slot.Owner(), {}, 72, 0.1f);
+        slot.badge = AddBadge(slot.Owner(), {}, 66, 0.1f);
         if (place.id == Leg(0)) {
             slot.tutorialLockedImage = kit::Picture(slot.Owner(), "ui/lock", kit::Sized(70, 70));
             slot.tutorialLockedImage->Owner().SetActive(false);
