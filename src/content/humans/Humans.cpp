@@ -85,7 +85,9 @@ void BuildHuman(GameObject& root, const HumanLook& look, bool mayShoot) {
     GameObject& middle = lean.CreateChild("Middle", {0, height / 2, 0});
     Animator& figure = AddFigure(middle, look);
     figure.Owner().SetLocalPosition({0, -height / 2, 0});
-    AddShadow(body, Vec2(width * 1.35f));
+    // The group may stand on a deck high above the road.
+    const Ref<HumanGroup> group = root.GetComponentInParent<HumanGroup>();
+    AddShadow(body, Vec2(width * 1.35f)).groundY = group ? group->Owner().Position().y : 0;
 
     root.Add<Rigidbody>();
     auto& collider = body.SetLayer("Human").Add<CapsuleCollider>();
