@@ -69,7 +69,7 @@ Ref<RoadPartHandler> RoadManager::MainRoad() const {
     return main == roadParts.end() ? nullptr : *main;
 }
 
-float RoadManager::RoadLength() const { return roadParts.back()->RoadLength() + roadParts.back()->Owner().LocalPosition().z; }
+float RoadManager::RoadLength() const { return roadParts.back()->RoadLength() + roadParts.back()->Owner().Position().z; }
 
 void RoadManager::RearrangeRoads() {
     for (Ref<RoadPartHandler> part : roadParts) part->UpdateVisualBase();

@@ -20,7 +20,7 @@ public:
     /// Where the alien starts: the first part that has a road type.
     Ref<RoadPartHandler> FirstRoad() const;
     Ref<RoadPartHandler> MainRoad() const;
-    /// The z at which the last part ends.
+    /// The world z at which the last part ends.
     float RoadLength() const;
     const std::vector<Ref<RoadPartHandler>>& RoadParts() const { return roadParts; }
 

@@ -1,0 +1,120 @@
+#include "framework/GravityManager.h"
+#include "framework/TimeManager.h"
+#include "framework/input/InputManager.h"
+#include "framework/pool/ObjectPooler.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/Physics.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct Bullet : PoolableObject {
+    int cleanUps = 0;
+
+    void CleanUp() override { ++cleanUps; }
+};
+
+template <class T> T& AddManager() { return GameObject::Create("Manager").Add<T>(); }
+
+}  // namespace
+
+using ManagersTest = EngineTest;
+
+TEST_F(ManagersTest, ASingletonIsTheFirstLiveOneEvenWhenInactive) {
+    EXPECT_FALSE(TimeManager::Instance());
+    EXPECT_EQ(TakeError("Cannot find the instance of TimeManager"), 1);
+
+    TimeManager& first = GameObject::Create("First").SetActive(false).Add<TimeManager>();
+    EXPECT_EQ(TimeManager::Instance().Get(), &first);
+    first.Owner().SetActive(true);
+    TimeManager& second = AddManager<TimeManager>();
+    EXPECT_EQ(TakeError("Duplicate instance of TimeManager"), 1);
+    EXPECT_EQ(TimeManager::Instance().Get(), &first);
+
+    DestroyNow(first.Owner());
+    EXPECT_EQ(TimeManager::Instance().Get(), &second);
+}
+
+TEST_F(ManagersTest, ThePoolReusesByKeyAndRecallsFromALeavingScene) {
+    const auto bullet = [](std::string name) { return Template<Bullet>(name, [](GameObject& root) { root.Add<Bullet>(); }); };
+    GameObject::Create("Pool").Add<ObjectPooler>([&](ObjectPooler& pool) { pool.ItemsToPool = {bullet("Red"), bullet("Blue")}; });
+    Ref<Bullet> red = ObjectPooler::GetPooledObject<Bullet>();
+    Ref<Bullet> blue = ObjectPooler::GetPooledObject<Bullet>(" Blue ");
+    blue->Deactivate();
+    Ref<Bullet> secondRed = ObjectPooler::GetPooledObject<Bullet>("Red");
+    EXPECT_TRUE(secondRed != red && secondRed != blue);
+    EXPECT_EQ(ObjectPooler::GetPooledObject<Bullet>().Get(), blue.Get());
+    EXPECT_FALSE(ObjectPooler::GetPooledObject<Bullet>("Green"));
+    EXPECT_EQ(TakeError("Component: Bullet does not exist in PooledObject."), 1);
+
+    Scenes::Register("Level", [](Scene& scene) { scene.CreateObject("Root"); });
+    Scenes::Load("Level", LoadMode::Additive);
+    RunFrames();
+    red->dontCallbackToPool = secondRed->dontCallbackToPool = true;
+    red->Owner().SetParent(Scenes::Find("Level")->Roots().front());
+    ObjectPooler::CallAllPooledObjects("Level", true);
+    Scenes::Unload("Level");
+    RunFrames();
+    EXPECT_EQ(red->cleanUps, 1);
+    EXPECT_FALSE(blue->IsActive());
+    EXPECT_TRUE(secondRed->IsActive());
+}
+
+TEST_F(ManagersTest, DragsAreInCentimetresAndTheInterfaceHidesPlainTouches) {
+    AddManager<InputManager>();
+    Screen::SetDpi(400);
+    GameObject& canvas = GameObject::Create("Canvas");
+    Canvas::AddScreen(canvas);
+    RectTransform::Create(canvas, "Button", {100, 100}).Owner().Add<HitArea>();
+
+    for (bool isHandheld : {false, true}) {
+        Screen::SetHandheld(isHandheld);
+        Input::PostPress({50, 100});
+        RunFrames();
+        EXPECT_TRUE(InputManager::LeftSideTouchDown());
+        EXPECT_EQ(InputManager::DragDelta(), Vec2());
+        Input::PostMove({450, 100});
+        RunFrames();
+        EXPECT_NEAR(InputManager::DragTotalCm().x, 2.54f, 1e-4);
+        Input::PostRelease({450, 100});
+        RunFrames();
+        EXPECT_TRUE(InputManager::RightFlick() && !InputManager::LeftFlick());
+
+        Input::PostPress(Screen::Size() / 2);
+        RunFrames();
+        EXPECT_TRUE(InputManager::ScreenTouchDownRegardless() && !InputManager::ScreenTouchDown());
+        Input::PostRelease(Screen::Size() / 2);
+        RunFrames(2);
+    }
+}
+
+TEST_F(ManagersTest, TimeLeavesAPauseAndEachTapRenewsTheFastForward) {
+    AddManager<InputManager>();
+    AddManager<TimeManager>();
+    TimeManager::PauseGame();
+    TimeManager::ChangeTimeScale(1, 0.5f);
+    RunSeconds(0.6);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    TimeManager::SpeedUp(true);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap({10, 10});
+        RunSeconds(1.5);
+        EXPECT_EQ(Time::Scale(), 3);
+    }
+    RunSeconds(0.6);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ManagersTest, AGravityResetOvertakesARunningChange) {
+    const Vec3 normal = physics::Gravity();
+    GravityManager& gravity = AddManager<GravityManager>();
+    gravity.ChangeGravity(vec::Zero, false, 2);
+    RunSeconds(0.5);
+    EXPECT_GT(physics::Gravity().y, normal.y);
+    gravity.ResetGravity(false, 0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(physics::Gravity().y, normal.y, 1e-4);
+}

@@ -1,0 +1,80 @@
+#include "game/flow/GameSettings.h"
+#include "game/flow/HittableSettings.h"
+#include "game/levels/LevelSheet.h"
+#include "platform/core/Assets.h"
+#include "platform/core/DataFile.h"
+#include "support/EngineTest.h"
+
+using namespace Tarvo::LevelParser;
+using LevelSheetTest = EngineTest;
+
+namespace {
+
+std::string FaultOf(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+    return "no fault";
+}
+
+}  // namespace
+
+TEST_F(LevelSheetTest, RowsBecomeRecords) {
+    const LevelLayoutData layout = ReadLevelSheet(R"(# A comment
+        2.5, R, G, Power -3 0.5, S, AS 12
+        4,   L, BAR2, NS1B2BS2F, 3-4.5  # another
+        6,   M, AG, Hit 5 9, Egg 2,,
+        7,   F, WALL, Wide
+        9,   F, Level End)",
+                                                  "sheet");
+
+    const ParserGateData& gate = layout.gateData.at(0);
+    EXPECT_EQ(std::tie(gate.Time, gate.RoadPosition, gate.Type, gate.BaseValue, gate.IncreaseValue, gate.ArmorAmount),
+              std::tuple(2.5f, RoadPosition::Right, GateType::Power, -3.f, 0.5f, 12.f));
+    EXPECT_TRUE(gate.IsSliding && gate.IsSlimeArmor);
+
+    using enum HumanParserTypes;
+    const ParserHumanGroupData& group = layout.humanGroupData.at(0);
+    EXPECT_EQ(group.HumanTypes, (std::vector{Normal, Shooter1, Boss2, BossShooter2, Fat}));
+    EXPECT_EQ(group.AttributeType, HumanParserAttributeType::BarricadePolice);
+    EXPECT_EQ(group.MoveSpeed2, 4.5f);
+    EXPECT_EQ(layout.armGateData.at(0).HitRequirements, (std::vector{5.f, 9.f}));
+    EXPECT_TRUE(layout.wallData.at(0).IsWide);
+}
+
+TEST_F(LevelSheetTest, ABadRowIsRefusedWithItsPlace) {
+    const std::pair<std::string, int> rows[] = {{"x, M, MONEY", 1},
+                                                {"1, Q, MONEY", 2},
+                                                {"1, M", 3},
+                                                {"1, M, BAR4, N, 3", 3},
+                                                {"1, M, OBS, Saw", 4},
+                                                {"1, M, OBS", 4},
+                                                {"1, M, G, Power 1 x", 4},
+                                                {"1, M, G, Might 1 1", 4},
+                                                {"1, M, G, Power 1 1, A", 5},
+                                                {"1, M, AG, Egg 0", 4},
+                                                {"1, M, AG, Egg 1, Egg 2", 5},
+                                                {"1, M, HG, NB5, 3", 4},
+                                                {"1, M, HG, N, fast", 5}};
+    for (const auto& [row, cell] : rows) {
+        const std::string fault = FaultOf([text = "\n" + row + "\n9, F, Level End"] { ReadLevelSheet(text, "sheet"); });
+        EXPECT_TRUE(fault.starts_with("sheet: row 2, cell " + std::to_string(cell))) << row << " gave " << fault;
+    }
+    EXPECT_EQ(TakeError("INVALID BOSS TYPE: 5 at index: 2 in data: NB5"), 1);
+    EXPECT_THROW(ReadLevelSheet("1, M, MONEY", "sheet"), AssetError);
+    EXPECT_THROW(ReadLevelSheet("10, M, MONEY\n9, F, Level End", "sheet"), AssetError);
+}
+
+TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
+    const auto expectRefused = [](const std::string& file, const std::string& field, const std::string& before, auto read) {
+        std::string text = Assets::ReadText(file);
+        text.insert(text.find_first_of("0123456789", text.find('"' + field + '"') + field.size()), before);
+        const std::string fault = FaultOf([&] { read(DataValue::Parse(text, file)); });
+        EXPECT_TRUE(fault.find(file) != fault.npos && fault.find(field) != fault.npos) << fault;
+    };
+    expectRefused("tuning/GameSettings.json", "ArmGateLevelHitRequirements", "0, ", GameSettings::Read);
+    expectRefused("tuning/HittableSettings.json", "Fat", "-1, ", HittableSettings::Read);
+    expectRefused("levels/Campaign.json", "repeatIndex", "99", LevelCampaign::Read);
+}

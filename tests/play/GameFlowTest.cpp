@@ -1,0 +1,115 @@
+#include "content/flow/Tuning.h"
+#include "content/scenes/Scenes.h"
+#include "framework/settings/SettingsManager.h"
+#include "framework/startup/UiLoadingBlackout.h"
+#include "framework/wait/Wait.h"
+#include "game/endroad/EndRoadFeature.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/HittableSettings.h"
+#include "game/flow/SaveData.h"
+#include "game/flow/SessionData.h"
+#include "game/gates/Gate.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelPartDatabase.h"
+#include "game/levels/LevelSheet.h"
+#include "game/road/RoadManager.h"
+#include "game/road/RoadPartHandler.h"
+#include "platform/tween/Tween.h"
+#include "support/GameTest.h"
+
+using GameFlowTest = GameTest;
+
+TEST_F(GameFlowTest, TheLogoLeadsToTheMenuAndEveryStartIsCounted) {
+    PrepareGame({.newPlayer = true});
+    content::StartGame();
+    RunSeconds(3);
+    EXPECT_TRUE(Scenes::Find(content::LogoSceneName));
+    WaitForMainMenu();
+    EXPECT_FALSE(Scenes::Find(content::LogoSceneName));
+    EXPECT_EQ(SaveData::SessionID(), 1);
+    Restart();
+    EXPECT_EQ(SaveData::SessionID(), 2);
+}
+
+TEST_F(GameFlowTest, TapsSkipTheLogoOnce) {
+    PrepareGame();
+    content::StartGame();
+    RunFrames(3);
+    Tap({100, 100});
+    Tap({100, 100});
+    EXPECT_TRUE(RunUntil([] { return Scenes::Find(content::LoaderSceneName); }, 0.5));
+    WaitForMainMenu();
+    EXPECT_EQ(SaveData::SessionID(), 1);
+}
+
+TEST_F(GameFlowTest, ALevelIsPlayedToItsEndAndAReloadLeavesNothingBehind) {
+    StartGame({.sheet = "3, M, HG, NN, 3\n6, M, G, Power 4 0\n8, F, Level End"});
+    const size_t rootsAtFirst = Scenes::Find("GameScene")->Roots().size();
+    StartRun();
+    EXPECT_FLOAT_EQ(SessionData::CurrentPower(), 1);
+    FinishRun();
+    EXPECT_GT(SessionData::CurrentPower(), 1);
+    EXPECT_EQ(CountLogged("LevelEvent(type: LevelStarted, levelNumber: 1)"), 1);
+    EXPECT_EQ(CountLogged("LevelEvent(type: LevelCompleted, levelNumber: 1)"), 1);
+
+    const Wait wait = Wait::JustWait(owner, 100);
+    const Tween killed = tween::Value(owner, 0, 1, 100, [](float) {});
+    const Tween spared = tween::Value(owner, 0, 1, 100, [](float) {}).SetId("dontkill");
+    Ref<Player> oldAlien = Alien();
+    GameManager::NextLevel();
+    EXPECT_EQ(GameManager::CurrentState(), GameStates::LoadingLevel);
+    Await("the next level", [] { return !Scenes::Find("GameScene") || GameManager::IsReady(); });
+    EXPECT_TRUE(GameManager::IsReady()) << "a frame ran without a level";
+    EXPECT_TRUE(UiLoadingBlackout::IsActive());
+    WaitForMainMenu();
+
+    EXPECT_EQ(SaveData::CurrentLevel(), 1);
+    EXPECT_FALSE(oldAlien || wait.IsAlive() || killed.IsActive());
+    EXPECT_TRUE(spared.IsActive());
+    EXPECT_FLOAT_EQ(SessionData::CurrentPower(), 1);
+    EXPECT_EQ(Scenes::Find("GameScene")->Roots().size(), rootsAtFirst);
+}
+
+TEST_F(GameFlowTest, TheRoadStretchesForTheAliensSpeedAndMeetsTheEndRoad) {
+    StartGame({.sheet = "6.5, R, BST, Fast\n12.3, F, Level End",
+               .prepare = [] { content::GameSettingsAsset()->CharacterMovementSpeed = 12.5f; }});
+    const RoadPartHandler& road = *LevelManager::Instance()->loadedLevel->RoadManager()->MainRoad();
+    const GameObject& booster = road.GetComponentInChildren<LevelPart>()->Owner();
+    EXPECT_EQ(road.RoadBlocks().size(), 13u);
+    EXPECT_EQ(booster.LocalPosition(), Vec3(3, 0, 65));
+
+    StartRun();
+    EXPECT_EQ(road.RoadBlocks().size(), 16u);
+    EXPECT_FLOAT_EQ(booster.LocalPosition().z, 80);
+    EXPECT_FLOAT_EQ(booster.LocalScale().z, 16.f / 13);
+    EXPECT_FLOAT_EQ(FindComponent<EndRoadFeature>()->Owner().Position().z, road.EndPoint()->Position().z);
+}
+
+TEST_F(GameFlowTest, OfGatesSideBySideOnlyTheOneSteeredToIsTaken) {
+    StartGame({.sheet = "4.55, L, G, Power 4 0\n4.64, R, G, Range 9 0\n4.6, R, AG\n8, F, Level End"});
+    StartRun();
+    SteerTo(-3);
+    EXPECT_NEAR(AlienPosition().x, -3, 0.15f);
+    RunTo(5);
+    EXPECT_EQ(SessionData::Instance()->PowerLevel(), 5);
+    EXPECT_EQ(SessionData::Instance()->RangeLevel(), 0);
+    for (Ref<Gate> gate : FindComponents<Gate>()) EXPECT_EQ(gate->IsDisabled(), gate->gateType == GateTypes::Range);
+}
+
+TEST_F(GameFlowTest, EveryShippedSheetBuildsAndTheListsRepeatTheirTails) {
+    StartGame();
+    const LevelCampaign& campaign = *content::CampaignAsset();
+    const int count = int(campaign.allLevels.size());
+    for (int level = 1; level <= count; ++level) {
+        GameManager::NextLevel();
+        WaitForMainMenu();
+        EXPECT_EQ(LevelManager::Instance()->LevelIndex(), level < count ? level : campaign.repeatIndex);
+    }
+    EXPECT_EQ(LevelManager::Instance()->SelectLevel(2 * count - campaign.repeatIndex, count), campaign.repeatIndex);
+
+    const HittableSettings& health = SettingsManager::HittableSettings();
+    const std::vector<float>& fat = health.AllHittables.at(size_t(HittableType::Fat)).Data;
+    EXPECT_EQ(health.GetData(HittableType::Fat, -1), fat.front());
+    EXPECT_EQ(health.GetData(HittableType::Fat, 1000), fat.back());
+}
