@@ -8,10 +8,7 @@
 #include "game/ufo/TruckPortalController.h"
 #include "game/ufo/UfoBonus.h"
 #include "game/ufo/UfoPortal.h"
-
-namespace content {
-Template<HumanGroup> HumanGroupTemplate();
-}
+#include "content/humans/Humans.h"
 
 // These templates choose their own lanes. Their roots have no body, or clearing a landing place would take the whole section.
 namespace content::parts {

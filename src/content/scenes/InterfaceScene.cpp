@@ -1,4 +1,6 @@
 #include "content/collectables/Collectables.h"
+#include "content/chapters/Chapters.h"
+#include "content/event/EventScreens.h"
 #include "content/effects/Effects.h"
 #include "content/interface/Screens.h"
 #include "content/merge/MergeArea.h"
@@ -78,6 +80,8 @@ void BuildInterfaceScene(Scene& scene) {
     AddTutorialInterface(layers);
     AddShop(layers);
     AddOfferPopups(layers);
+    AddChapters(layers);
+    AddEventScreens(layers);
     AddCollectables(layers);
 
     layers.popups.Add<UiPopupPanelManager>().popupPanels = layers.popups.GetComponentsInChildren<UiPopupPanelBase>(true);

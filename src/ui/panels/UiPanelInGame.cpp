@@ -5,6 +5,8 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasTweens.h"
 #include "services/feedback/FeedbackManager.h"
+#include "ui/event/UiSpecialEventTaskPanel.h"
+#include "ui/map/UiMapManager.h"
 #include "ui/hud/UiButtonContents.h"
 #include "ui/shop/UiShopPanelManager.h"
 
@@ -30,6 +32,8 @@ void UiPanelInGame::Start() {
 }
 
 void UiPanelInGame::OnAppearStart() {
+    UiSpecialEventTaskPanel::Instance()->Close();
+    UiMapManager::Instance()->OnAppearStart();
     TKDeactivate(levelTextCg);
     runButtonContent->Deactivate();
     topMergeInfoText->alpha = 0;

@@ -23,8 +23,8 @@ void UiPanelLevelComplete::OnTapToContinueClick() {
 
 void UiPanelLevelComplete::OnAppearStart() {
     isTapToContinueClicked = false;
-    if (specialEventCompletePanel) specialEventCompletePanel->Init();
-    if (specialEventFailPanel) specialEventFailPanel->Init();
+    specialEventCompletePanel->Init();
+    specialEventFailPanel->Init();
     if (starsAnimation && starsAnimation->Owner().IsActiveInHierarchy())
         starsAnimation->Initialize(SessionData::Instance()->LevelCompletedStarCount);
 
@@ -45,13 +45,11 @@ void UiPanelLevelComplete::OnDisappearEnd() {
 void UiPanelLevelComplete::ShowBonusLevelResult() {
     Ref<UiSpecialEventResultPanel> result = specialEventFailPanel;
     if (BonusLevelManager::Instance()->IsBonusQuestCompleted()) result = specialEventCompletePanel;
-    if (!result) return ShowEndLevelPanels();
     result->OnContinue = Owned(this, [this] { FadeInTapToContinue(); });
     result->Show();
 }
 
 void UiPanelLevelComplete::ShowEndRoadReward() {
-    if (endLevelReachPopups.empty()) return ShowEndLevelPanels();
     currentPopup = endLevelReachPopups[std::clamp(SaveData::EndRoadLevel(), 0, int(endLevelReachPopups.size()) - 1)];
     currentPopup->OnClaim.Add(this, &UiPanelLevelComplete::ShowEndLevelPanels);
     currentPopup->Show();

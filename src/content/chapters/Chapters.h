@@ -1,0 +1,10 @@
+#pragma once
+
+namespace content {
+
+struct InterfaceLayers;
+
+/// The chapter map with its button, and each chapter's end-road reward, from assets/tuning/Chapters.json.
+void AddChapters(InterfaceLayers& layers);
+
+}  // namespace content
