@@ -51,6 +51,7 @@ protected:
     /// Stores a player who is through the tutorial and has seen the offers that would get in the way.
     static void StoreVeteran(int slotLevel, const std::map<int, int>& limbs) {
         TutorialManager::SetIsTutorialFinished(true);
+        SaveData::SetIsMapTutorialCompleted(true);
         SaveData::SetCurrentLevel(1);
         SaveData::SetIs10thArmGiftShown(true);
         SaveData::SetMaximumUnlockedLimbLevel(MaxLimbLevel);

@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "framework/extensions/TarvoVectorExtensions.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveData.h"
 #include "game/flow/SessionData.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelManager.h"
@@ -23,6 +24,7 @@ RoadPartHandler& MainRoad() { return *LevelManager::Instance()->loadedLevel->Roa
 AlienRun::AlienRun() {
     NotificationService::Get().AnswerPermission(true);
     TutorialManager::SetIsTutorialFinished(true);
+    SaveData::SetIsMapTutorialCompleted(true);
     content::RegisterScenes();
     content::StartGameAtLoader();
     ReachMainRun();

@@ -52,7 +52,6 @@ void BuildTile(GameObject& root) {
     const Place head = At(0, IconSize / 2, 330, 92);
     tile.headOff = Card(button.face, head, LockedShade);
     tile.headOn = Card(button.face, head, palette::Offer);
-    for (Ref<Image> card : {tile.headOff, tile.headOn}) card->Owner().Child(0).SetActive(false);
     tile.headTexts = {Label(button.face, "", At(0, IconSize / 2 + 8, 290, 70), 54)};
     tile.mapNameText = Label(Node(button.face, "Name", At(0, 12 - IconSize / 2)), "", At(0, -60, 460, 90), 66);
     tile.doneImage = Picture(Node(button.face, "Stamp", At(135, 55)), "map/done", At(70, 110, 150, 150));
@@ -108,10 +107,12 @@ UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, int
     const Prize limb = AddPrize(panel, -320, "gates/arm1", "");
     reward.limbImage = limb.picture;
     reward.limbLevelText = limb.amount;
-    for (int level = 1; level <= MaxLimbLevel; ++level) reward.limbSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
+    for (int level = 1; level <= MaxLimbLevel; ++level)
+        reward.limbSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
     reward.moneyCountText = AddPrize(panel, 0, "ui/coins", "").amount;
     AddPrize(panel, 320, "merge/add_slot", "+1 Slot");
-    Glint(TextButton(panel, "ClaimReward", At(0, -560, 500, 160), Tone::Green, "CLAIM").OnClick(&reward, &UiPopupEndLevelReach::OnClaimButtonClick));
+    Glint(TextButton(panel, "ClaimReward", At(0, -560, 500, 160), Tone::Green, "CLAIM")
+              .OnClick(&reward, &UiPopupEndLevelReach::OnClaimButtonClick));
     return reward;
 }
 
@@ -123,7 +124,8 @@ void AddChapters(InterfaceLayers& layers) {
         const SpritePtr picture = Sprite::Find("map/" + data["picture"].Text());
         if (!picture) data["picture"].Fail("there is no such picture");
         chapters.push_back({data["name"].Text(), picture, picture});
-        layers.levelComplete.endLevelReachPopups.push_back(AddReward(layers.levelEndRewards, chapters.back(), data["money"].Int(0)));
+        layers.levelComplete.endLevelReachPopups.push_back(
+            AddReward(layers.levelEndRewards, chapters.back(), data["money"].Int(0)));
     }
     AddMap(layers, std::move(chapters));
 }

@@ -59,6 +59,7 @@ TEST_F(Environments, TheChapterChoosesThePlaceOnceTheTutorialIsOver) {
     EXPECT_EQ(Enter(1)->Type(), EnvironmentType::Empty);
 
     TutorialManager::SetIsTutorialFinished(true);
+    SaveData::SetIsMapTutorialCompleted(true);
     Ref<Environment> coast = Enter(1);
     EXPECT_EQ(coast->Type(), EnvironmentType::California);
     EXPECT_EQ(RenderSettings::Get().fogColor, coast->backgroundColor);
