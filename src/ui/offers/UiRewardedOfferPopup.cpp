@@ -1,12 +1,9 @@
 #include "ui/offers/UiRewardedOfferPopup.h"
 
 #include "platform/particles/ParticleSystem.h"
-#include "progression/currency/CurrencyManager.h"
-#include "progression/currency/UiSkipitAnimation.h"
 #include "progression/currency/UiUpgradeSkipItPart.h"
-#include "services/ads/TarvoAds.h"
 #include "services/feedback/FeedbackManager.h"
-#include "ui/hud/UiInputBlocker.h"
+#include "ui/offers/OfferPayment.h"
 #include "ui/offers/PopupShine.h"
 
 void UiRewardedOfferPopup::OnShow(ShowStyle& style) {
@@ -22,16 +19,8 @@ void UiRewardedOfferPopup::OnHidden() {
 }
 
 void UiRewardedOfferPopup::OnUpgradeButtonClicked() {
-    Action accept = Owned(this, [this] { Accept(); });
-    if (!CurrencyManager::HasSkipIt()) return TarvoAds::ShowRewarded(AdPlacement(), accept, Owned(this, [this] { OnAdFailed(); }));
-
-    UiInputBlocker::Activate();
-    Action onLanding = GrantsAsTicketLands() ? accept : nullptr;
-    UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, onLanding, [accept, granted = bool(onLanding)] {
-        // First, since a grant may block the input for a sequence of its own.
-        UiInputBlocker::Deactivate();
-        if (!granted) accept();
-    });
+    PayWithSkipItOrAd({.owner = this, .adPlacement = AdPlacement(), .skipItParent = skipItParent, .skipItTarget = skipItTarget,
+                       .onPaid = [this] { Accept(); }, .onAdFailed = [this] { OnAdFailed(); }, .paidAsTicketLands = GrantsAsTicketLands()});
 }
 
 void UiRewardedOfferPopup::Accept() {
