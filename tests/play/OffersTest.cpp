@@ -3,7 +3,7 @@
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/AdService.h"
-#include "player/limbs/ArmController.h"
+#include "player/LimbManager.h"
 #include "player/mini/MiniPlayerManager.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/merge/AlienSlotManager.h"
@@ -121,7 +121,7 @@ TEST_F(OffersTest, AMergeToANewLevelOffersAFreeLimbThatWaitsOnItsButton) {
 }
 
 TEST_F(OffersTest, BuyingLimbsBringsTheGiftAndThenTheNextArmLevel) {
-    StartGame({.skipIts = 0});
+    StartGame();
     EnterMergeArea();
     auto gainUntil = [](bool (*isDue)()) {
         while (!isDue()) ArmExperienceBar::Instance()->AddExperience(1);
@@ -144,13 +144,13 @@ TEST_F(OffersTest, ExtraArmsPauseTheRunAndAreFreeOnlyTheFirstTime) {
     using Popup = UiPopupExtraLegOffer;
     StartGame({.level = 4, .skipIts = 1, .sheet = EmptyRoad, .prepare = [] { SaveData::SetExtra2ArmsFirstShown(false); }});
     StartRun();
-    const size_t arms = FindComponents<ArmController>().size();
+    const int arms = LimbManager::Instance()->ActiveArmCount();
     RunSeconds(4);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(TouchPointOf("Lose It Button"));
     Take<Popup>();
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(FindComponents<ArmController>().size(), arms + 2);
+    EXPECT_EQ(LimbManager::Instance()->ActiveArmCount(), arms + 2);
     EXPECT_EQ(Held(CurrencyType::Skipit), 1);
 
     LoadLevel(5);
@@ -160,7 +160,7 @@ TEST_F(OffersTest, ExtraArmsPauseTheRunAndAreFreeOnlyTheFirstTime) {
     EXPECT_EQ(Time::Scale(), 1);
     TapOn(The<UiExtraLegAdButton>().Owner());
     Take<Popup>();
-    EXPECT_EQ(FindComponents<ArmController>().size(), arms + 2);
+    EXPECT_EQ(LimbManager::Instance()->ActiveArmCount(), arms + 2);
     EXPECT_EQ(Held(CurrencyType::Skipit), 0);
     EXPECT_FALSE(EventSystem::IsShown(The<UiExtraLegAdButton>().Owner()));
 }
@@ -178,6 +178,7 @@ TEST_F(OffersTest, TheFreeMiniAlienPutsThePermanentOneInTheShop) {
 TEST_F(OffersTest, TheQueueSellsTheSpecialOfferAndThenADayWithoutAds) {
     StartGame({.level = 12, .prepare = [] {
                    TarvoIap::SetIsSpecialOfferShown(false);
+                   TKPlayerPrefs::SetBool("PurchasedSpecialOffer", false);
                    TKPlayerPrefs::SetBool("isFirstSession", false);
                    TKPlayerPrefs::SetBool("isFirstInterstitialShown", true);
                }});

@@ -74,7 +74,7 @@ protected:
         SCOPED_TRACE(ToString(type));
         const double moneyBefore = Money(), skipItsBefore = SkipIts();
         ScrollToAndTap(*CardOf(type).Find("Buy"));
-        RunSeconds(1.4);
+        RunSeconds(1.6);
         EXPECT_EQ(CountLogged(fmt::format("Purchasing: {}", ToString(type))), 1);
         EXPECT_NEAR(Money() - moneyBefore, money, 1e-6);
         EXPECT_NEAR(SkipIts() - skipItsBefore, skipIts, 1e-6);
@@ -88,7 +88,7 @@ protected:
     }
 
     static void StartSpecialOffer() {
-        TarvoIap::SetIsSpecialOfferShown(true);
+        TKPlayerPrefs::SetBool("PurchasedSpecialOffer", false);
         TarvoIap::SetSpecialOfferShowTime(WallClock::UtcNow());
     }
 };
@@ -98,8 +98,10 @@ TEST_F(ShopTest, EveryPackAndTheSpecialOfferPayInFull) {
     EXPECT_TRUE(Shows<UiShopSpecialOfferButton>());
     Buy(SpecialOffer, 1000, 6);
     EXPECT_FALSE(CardOf(SpecialOffer).IsActiveInHierarchy());
-    for (auto [type, amount] : {std::pair{Skip1, 8}, {Skip2, 20}, {Skip3, 50}, {Skip4, 100}, {Skip5, 250}, {Skip6, 500}}) Buy(type, 0, amount);
-    for (auto [type, amount] : {std::pair{Money1, 1000}, {Money2, 2000}, {Money3, 5000}, {Money4, 10000}, {Money5, 50000}, {Money6, 100000}})
+    for (auto [type, amount] : {std::pair{Skip1, 8}, {Skip2, 20}, {Skip3, 50}, {Skip4, 100}, {Skip5, 250}, {Skip6, 500}})
+        Buy(type, 0, amount);
+    for (auto [type, amount] :
+         {std::pair{Money1, 1000}, {Money2, 2000}, {Money3, 5000}, {Money4, 10000}, {Money5, 50000}, {Money6, 100000}})
         Buy(type, amount);
     CloseShop();
     EXPECT_FALSE(Shows<UiShopSpecialOfferButton>());
@@ -154,7 +156,7 @@ TEST_F(ShopTest, TheMiniAlienAndAdRemovalAreSoldApartToo) {
 }
 
 TEST_F(ShopTest, StorePopupsSellTheirOfferAndCanBeDeclined) {
-    Launch([] { TKPlayerPrefs::SetBool("isFirstInterstitialShown", true); });
+    StartGame({.level = 7, .prepare = [] { TKPlayerPrefs::SetBool("isFirstInterstitialShown", true); }});
     EXPECT_FALSE(Shows<UiShopNoAdsButton>());
     AnswerPopup<UiShopMiniAlienBuyNoAdsButton, UiPopupMiniAlienNoAdsPurchase>("Lose It Button");
     EXPECT_EQ(CountLogged("TarvoIap: Purchase"), 0);
@@ -162,9 +164,7 @@ TEST_F(ShopTest, StorePopupsSellTheirOfferAndCanBeDeclined) {
     EXPECT_EQ(Companions(), 1u);
     EXPECT_FALSE(Shows<UiShopMiniAlienBuyNoAdsButton>());
 
-    GameManager::ReloadLevel();
-    RunSeconds(1);
-    WaitForMainMenu();
+    Restart();
     AnswerPopup<UiShopNoAdsButton, UiPopupNoAdsPurchase>("Buy");
     EXPECT_TRUE(TarvoIap::IsPermaNoAdsActive());
     EXPECT_FALSE(Shows<UiShopNoAdsButton>());

@@ -53,6 +53,7 @@ void StoreOffersAsSeen() {
     SaveData::SetIsMapTutorialCompleted(true);
     SaveData::PopUp::SetMiniAlienPurchaseShown(true);
     TKPlayerPrefs::SetBool("IsSpecialOfferShown", true);
+    TKPlayerPrefs::SetBool("PurchasedSpecialOffer", true);
     TKPlayerPrefs::SetInt("ArmGateUpgradeOfferLevel", Never);
     TKPlayerPrefs::SetInt("LegUpgradeOfferLevel", Never);
     TKPlayerPrefs::SetTimestamp("LastBonusLevelTime", WallClock::UtcNow());

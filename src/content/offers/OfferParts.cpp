@@ -14,11 +14,12 @@ GameObject& AddIllustration(const PopupFrame& frame, std::string_view picture, C
 void DressRewardPanel(UiPopupRewardPanel& panel, std::string title) {
     GameObject& root = panel.Owner();
     panel.canvasGroup = root.GetComponent<CanvasGroup>();
-    Backdrop(root);
+    Backdrop(root, 1);
     Spin(Rays(root, At(0, 120, 1300, 1300)).Owner());
     Label(root, std::move(title), At(0, 520, 900, 130), 104);
     panel.claimButtonCg = Group(root, "Claim", At(0, -340, 460, 150), false);
-    TextButton(panel.claimButtonCg->Owner(), "Claim Button", Fill(), Tone::Green, "CLAIM").OnClick(&panel, &UiPopupRewardPanel::OnClaimButtonClicked);
+    TextButton(panel.claimButtonCg->Owner(), "Claim Button", Fill(), Tone::Green, "CLAIM")
+        .OnClick(&panel, &UiPopupRewardPanel::OnClaimButtonClicked);
 }
 
 }  // namespace content

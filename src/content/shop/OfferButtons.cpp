@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float ButtonSize = 160, BadgeHeight = 72;
+constexpr float ButtonSize = 140, BadgeHeight = 72;
 
 template <class Widget> struct ColumnButton {
     Widget& widget;
@@ -20,7 +20,8 @@ template <class Widget> struct ColumnButton {
 /// A picture with a caption in one of the columns, listed with the group that switches it on and off.
 template <class Widget, class Holder>
 ColumnButton<Widget> AddButton(Holder& holder, GameObject& column, std::string_view picture, std::string caption) {
-    ButtonParts parts = PictureButton(column, TypeName(typeid(Widget)), Sized(ButtonSize, ButtonSize), picture, std::move(caption));
+    ButtonParts parts =
+        PictureButton(column, TypeName(typeid(Widget)), Sized(ButtonSize, ButtonSize), picture, std::move(caption));
     Widget& widget = parts.Owner().Add<Widget>();
     if constexpr (requires { widget.cg; }) widget.cg = parts.Owner().GetOrAdd<CanvasGroup>();
     holder.uiElements.push_back(widget);
@@ -39,7 +40,9 @@ template <class Badge> Badge& AddBadge(UiStatusBar& bar, std::string_view icon, 
     return badge;
 }
 
-Text& AddBadgeText(const UiElement& badge, std::string text) { return Label(badge.Owner(), std::move(text), Fill({.left = BadgeHeight + 6, .right = 14}), 42); }
+Text& AddBadgeText(const UiElement& badge, std::string text) {
+    return Label(badge.Owner(), std::move(text), Fill({.left = BadgeHeight + 6, .right = 14}), 42);
+}
 
 }  // namespace
 
@@ -58,7 +61,7 @@ void AddOfferButtons(InterfaceLayers& layers, UiShopPanelManager& shop) {
     AddButton<UiShopMiniAlienBuyButton>(menu, right, "shop/mini_alien_badge", "FRIEND");
     AddButton<UiShopMiniAlienBuyNoAdsButton>(menu, right, "shop/combo_badge", "COMBO");
 
-    AddAdSticker(AddButton<UiOfferFreeLimbButton>(menu, left, "gates/arm4", "FREE ARM").parts);
+    AddAdSticker(AddButton<UiOfferFreeLimbButton>(menu, left, "gates/arm4", "FREE").parts);
     auto multiplier = AddButton<UiOfferMoneyMultiplierButton>(menu, left, "shop/multiplier", "x1");
     multiplier.widget.multiplierText = multiplier.parts.label;
 
@@ -66,7 +69,7 @@ void AddOfferButtons(InterfaceLayers& layers, UiShopPanelManager& shop) {
 }
 
 void AddStatusBar(InterfaceLayers& layers) {
-    GameObject& row = Row(layers.hud, "StatusBar", Pin(anchor::TopLeft, {34, -168}, {620, BadgeHeight}), 18, anchor::Left);
+    GameObject& row = Row(layers.hud, "StatusBar", Pin(anchor::Bottom, {0, 12}, {620, BadgeHeight}), 18);
     UiStatusBar& bar = row.Add<UiStatusBar>();
     bar.cg = row.Add<CanvasGroup>();
     layers.inGame.uiStatusBar = bar;

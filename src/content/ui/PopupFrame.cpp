@@ -11,12 +11,12 @@ constexpr Vec2 LinkSize{520, 120};
 
 PopupFrame AddFrame(GameObject& root, std::string title, Vec2 cardSize, Tone tone) {
     CanvasGroup& background = Group(root, "Background", Fill(), false);
-    Backdrop(background.Owner());
+    Backdrop(background.Owner(), 0.88f);
     GameObject& panel = Node(background.Owner(), "Panel", At(0, PanelRise, cardSize.x, cardSize.y));
     const float shineSize = std::max(cardSize.x, cardSize.y) * 1.7f;
     GameObject& shine = Rays(panel, At(0, 0, shineSize, shineSize)).Owner();
     GameObject& card = Card(panel, Fill()).Owner();
-    Text& heading = Ribbon(card, std::move(title), Pin(anchor::Top, {0, 70}, {std::min(cardSize.x + 20, 860.f), 170}), tone);
+    Text& heading = Ribbon(card, std::move(title), Pin(anchor::Top, {0, 70}, {cardSize.x + 120, 170}), tone);
     return {background, panel, shine, card, heading};
 }
 
@@ -29,6 +29,7 @@ PopupFrame AddPopupFrame(UiStandardPopup& popup, std::string title, Vec2 cardSiz
 
 ButtonParts AddLoseItButton(UiStandardPopup& popup, const PopupFrame& frame, std::string text) {
     popup.loseItButtonCg = Group(frame.panel, "Lose It", Pin(anchor::Bottom, {0, -LinkSize.y - 16}, LinkSize), false);
+    Patch(popup.loseItButtonCg->Owner(), Fill({70, 70, 10, 10}), palette::Ink, 50);
     return LinkButton(popup.loseItButtonCg->Owner(), "Lose It Button", Fill(), std::move(text));
 }
 
