@@ -31,12 +31,17 @@ using Attribute = HumanGroupAttributeType;
 constexpr float FacingTheAlien = 180;
 /// Signs lean back by this much, towards the camera.
 constexpr float SignTilt = 22;
+/// Signs lie over the road's labels.
+constexpr int SignOrder = 50;
+/// Those on foot are a little larger than life, to be made out from four seconds away. Riders must fit their seats.
+constexpr float OnFootScale = 1.18f;
 /// Room for the tallest hat, between the top of the head and whatever hangs over it.
 constexpr float HatRoom = 0.55f;
 
 SpriteRenderer& AddSign(GameObject& parent, std::string_view sprite, Vec3 position) {
     auto& sign = parent.CreateChild("Sign", position).SetLocalEuler({SignTilt, 0, 0}).SetLocalScale(0).Add<SpriteRenderer>();
     sign.sprite = Sprite::Get(sprite);
+    sign.sortingOrder = SignOrder;
     return sign;
 }
 
@@ -159,9 +164,9 @@ HumanGroup& AddHumanGroup(GameObject& root, Attribute attribute, GameObject& flo
     group.attributeType = attribute;
     group.humanTemplates = HumanTemplates(EarthLooks(), isOnFoot);
     group.humanAtronauts = HumanTemplates(AstronautLooks(), isOnFoot);
-    group.humanParent = floor.CreateChild("Humans");
+    group.humanParent = floor.CreateChild("Humans").SetLocalScale(isOnFoot ? OnFootScale : 1);
     for (Vec3 point : points) group.spawnPoints.push_back(floor.CreateChild("SpawnPoint", point).SetLocalEuler({0, yaw, 0}));
-    group.exclamationSprite = AddSign(root, "humans/exclamation", {0, 4.4f, 2.5f});
+    group.exclamationSprite = AddSign(root, "humans/exclamation", {0, 4.7f, 2.5f});
     return group;
 }
 

@@ -80,5 +80,7 @@ void TutorialShooter::OnDisable() {
     StopAllRoutines();
     if (isRunning) Dismiss();
     // The time scale and the hand outlive the level, and a reload also kills the tween that brings the speed back.
-    if (std::exchange(hasSlowedTime, false)) TimeManager::ResumeGame();
+    if (!std::exchange(hasSlowedTime, false)) return;
+    tween::Kill(TimeManager::Instance());
+    TimeManager::ResumeGame();
 }
