@@ -152,6 +152,39 @@ TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
     EXPECT_FALSE(ArmExperienceBar::isOffer() || UiInputBlocker::IsBlocking());
 }
 
+TEST_F(MergeAreaTest, TheTenthArmsGiftComesAgainUntilItIsClaimed) {
+    StoreVeteran(3, {{Arm, 1}, {Leg, 1}});
+    SaveData::SetIs10thArmGiftShown(false);
+    SaveData::SetArmExperience(9);
+    StoreCurrency("Money", 15);
+    StartInMergeArea();
+    Press(ArmButton());
+    EXPECT_TRUE(UiInputBlocker::IsBlocking());
+    Await("the gift", [] { return TouchPointOf("Take").has_value(); });
+
+    Restart();
+    TapOn("Take");
+    Restart();
+    RunSeconds(3);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_FALSE(TouchPointOf("Take"));
+}
+
+TEST_F(MergeAreaTest, OnlyTheFirstMergeToANewLevelEarnsAnOffer) {
+    StoreVeteran(4, {{Arm, 2}, {Arm + 1, 2}, {Leg, 1}, {Storage, 2}, {Storage + 1, 2}});
+    SaveData::SetMaximumUnlockedLimbLevel(2);
+    StartInMergeArea();
+    MoveLimb(Storage, Arm);
+    EXPECT_TRUE(SaveData::PopUp::FreeLimbAvailable());
+    TapOn("Lose It Button");
+    RunSeconds(1);
+
+    SaveData::PopUp::SetFreeLimbAvailable(false);
+    MoveLimb(Storage + 1, Arm + 1);
+    EXPECT_EQ(Stored(Arm + 1), 3);
+    EXPECT_FALSE(SaveData::PopUp::FreeLimbAvailable());
+}
+
 TEST_F(MergeAreaTest, WhatWasWonArrivesOnceWheneverTheGameIsStopped) {
     StoreVeteran(2, {{Arm, 1}, {Leg, 6}});
     SaveData::SetClaimLimbs({5, 2, 7});

@@ -31,7 +31,7 @@ constexpr Vec3 Damping{0.6f, 0.8f, 0.12f};
 
 // In the order of CameraType.
 constexpr Shot Shots[] = {
-    {.name = "Intro", .pitch = 22, .offset = {0, 0, 3.5f}, .distance = 25},
+    {.name = "Intro", .pitch = 22, .offset = {0, 0, 4.2f}, .distance = 20},
     {.name = "MainRoad", .pitch = 20, .offset = {-0.3f, 0, 15}, .distance = 34, .weight = {0.35f, 1, 1}, .shakes = true},
     {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -1.9f}, .distance = 28},
     {.name = "EndRoad", .pitch = 24, .offset = {0, 0, 12}, .distance = 31.5f, .weight = {0.35f, 0.6f, 1}, .shakes = true},

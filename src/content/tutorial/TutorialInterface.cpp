@@ -20,7 +20,7 @@ constexpr Vec2 FingerTip{-38, 136};
 constexpr Vec2 ThumbJoint{-44, -62};
 constexpr float HandTilt = 24;
 /// The height at which a thumb would steer.
-constexpr float GestureY = -620;
+constexpr float GestureY = -570;
 
 /// 0 is on the glass, 1 is lifted off it.
 void Lift(Pose pose, float amount) {
@@ -39,7 +39,11 @@ std::shared_ptr<AnimatorController> HandController() {
     // In the order of `TutorialHand3DState`.
     hand->states = {
         {"Idle", {{1, true, [](Pose pose, float) { Lift(pose, 1); }}}},
-        {"Tap", {{0.9f, true, [tap](Pose pose, float t) { Lift(pose, SmoothStep(0, 1, tap.Evaluate(t))); }, {{TapHitPhase, TapHitEvent}}}}},
+        {"Tap",
+         {{0.9f,
+           true,
+           [tap](Pose pose, float t) { Lift(pose, SmoothStep(0, 1, tap.Evaluate(t))); },
+           {{TapHitPhase, TapHitEvent}}}}},
         {"Pinch", {{1.2f, true, [](Pose pose, float t) { pose[Thumb].euler.z = -34 * Wave(t); }}}},
         {"Point", {{2, true, [](Pose pose, float t) { pose[Wrist].euler.z = 12 * Wave(t) - 6; }}}},
         {"Pan", {{1.4f, true, [](Pose pose, float t) { pose[Wrist].offset.x = 120 * Wave(t) - 60; }}}},
@@ -78,9 +82,9 @@ TutorialHand3D& AddHand(GameObject& layer) {
     hand.rippleParticle = AddRipple(root, {});
     hand.panParticles = {AddRipple(root, {}), AddRipple(root, {-20, -140})};
     for (Ref<ParticleSystem> ripple : hand.panParticles) {
- ripple->loop = true;
- ripple->duration = 0.6f;
-}
+        ripple->loop = true;
+        ripple->duration = 0.6f;
+    }
     hand.scaleRoot = root.CreateChild("ScaleRoot").SetLocalScale(0);
     AddHandPicture(*hand.scaleRoot);
 
@@ -94,7 +98,8 @@ TutorialHand3D& AddHand(GameObject& layer) {
     hand.pinchPos = layer.CreateChild("PinchPoint");
     hand.swervePathPoints = AddPath(layer, "SwervePoint", {{-280, 0}, {0, 36}, {280, 0}});
     hand.dragToRotatePathPoints = AddPath(layer, "RotatePoint", {{-220, 60}, {0, -30}, {220, 60}});
-    hand.dragToAimPathPoints = AddPath(layer, "AimPoint", {{0, 0}, {170, 90}, {260, 0}, {170, -90}, {-170, 90}, {-260, 0}, {-170, -90}, {0, 0}});
+    hand.dragToAimPathPoints =
+        AddPath(layer, "AimPoint", {{0, 0}, {170, 90}, {260, 0}, {170, -90}, {-170, 90}, {-260, 0}, {-170, -90}, {0, 0}});
     return hand;
 }
 

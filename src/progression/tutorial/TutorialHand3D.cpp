@@ -1,6 +1,7 @@
 #include "progression/tutorial/TutorialHand3D.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr AnimatorId HandStateId = "HandState";
 constexpr float ScaleSeconds = 0.25f;
+/// Below this height the hand taps from the side, or the banner and the screen's edge would cut it off.
+constexpr float LowPoint = -Canvas::SpaceHeight / 4;
+constexpr float SidewaysTurn = 95;
 
 }  // namespace
 
@@ -20,6 +24,7 @@ void TutorialHand3D::BeginAt(Vec3 point) {
     tween::Kill(Owner());
     tween::Kill(scaleRoot);
     trail->SetEnabled(false);
+    scaleRoot->SetLocalRotation(NoRotation);
     Owner().SetPosition(point).SetActive(true);
 }
 
@@ -45,6 +50,7 @@ void TutorialHand3D::StartTrail() {
 
 void TutorialHand3D::StartTapMotion(Vec2 canvasPoint) {
     BeginAt({canvasPoint, 0});
+    if (canvasPoint.y < LowPoint) scaleRoot->SetLocalEuler({0, 0, SidewaysTurn});
     ScaleIn();
     SetAnimation(TutorialHand3DState::Tap);
 }
@@ -64,11 +70,17 @@ Tween TutorialHand3D::FollowPath(const std::vector<Ref<GameObject>>& markers) {
     return tween::Path(Owner(), std::move(points), dragAnimationDuration);
 }
 
-void TutorialHand3D::StartSwerveMotion() { FollowPath(swervePathPoints).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, Loop::Yoyo).SetUnscaled(); }
+void TutorialHand3D::StartSwerveMotion() {
+    FollowPath(swervePathPoints).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, Loop::Yoyo).SetUnscaled();
+}
 
-void TutorialHand3D::StartDragToAimMotion() { FollowPath(dragToAimPathPoints).SetEase(Ease::Linear).SetLoops(Tween::Forever).SetUnscaled(); }
+void TutorialHand3D::StartDragToAimMotion() {
+    FollowPath(dragToAimPathPoints).SetEase(Ease::Linear).SetLoops(Tween::Forever).SetUnscaled();
+}
 
-void TutorialHand3D::StartDragToRotateMotion() { FollowPath(dragToRotatePathPoints).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, Loop::Yoyo); }
+void TutorialHand3D::StartDragToRotateMotion() {
+    FollowPath(dragToRotatePathPoints).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, Loop::Yoyo);
+}
 
 void TutorialHand3D::StopPathMotion() {
     tween::Kill(Owner());
