@@ -90,9 +90,10 @@ TEST_F(LevelEndTest, FailedOrAbandonedAdReturnsToSwingingAndALateGrantPaysItsOwn
     ClaimAt(3);
     WatchAd(false);
     EXPECT_EQ(Gain(), 0);
-    ASSERT_TRUE(RunUntil([] { return Reward().CurrentMultiplier() == 5; }));
-    Reward().OnRewardedGranted();
-    Reward().OnRewardedGranted();
+    // The grant comes only after the next claim's tap.
+    ClaimAt(5);
+    ads.OnRewardGranted.Raise();
+    ads.OnRewardGranted.Raise();
     EXPECT_NEAR(Gain(), 200, 1e-6);
     EXPECT_FALSE(Reach("ClaimMultiplier"));
     EXPECT_TRUE(Reach("Continue"));

@@ -7,6 +7,8 @@
 #include "ui/levelend/MultiplierText.h"
 #include "ui/levelend/StarsAnimation.h"
 #include "ui/panels/UiPanelLevelComplete.h"
+#include "ui/widgets/UiAnimation.h"
+#include "ui/widgets/UiRotator.h"
 
 namespace content {
 
@@ -95,7 +97,7 @@ LevelCompleteParts AddLevelCompletePanel(GameObject& canvas) {
     GameObject& root = panel.Owner();
     Backdrop(root, 0.7f);
     panel.shine = Rays(root, At(0, StarsY, 1200, 1200)).Owner();
-    Spin(*panel.shine, -15);
+    panel.uiElements.push_back(panel.shine->Add<UiRotator>());
     Ribbon(root, "LEVEL COMPLETE!", At(0, 625, 900, 170), Tone::Green);
     panel.starsAnimation = AddStars(root);
 
@@ -103,7 +105,7 @@ LevelCompleteParts AddLevelCompletePanel(GameObject& canvas) {
     panel.levelEndBonusRewardPanel = AddMultiplier(root);
     panel.tapToContinueCanvasGroup = AddTapToContinue(root, "TAP TO CONTINUE", [&panel] { panel.OnTapToContinueClick(); });
     panel.tapToContinueCanvasGroup->SetShown(false);
-    Pulse(Picture(panel.tapToContinueCanvasGroup->Owner(), "ui/alien", At(0, -90, 540, 540)).Owner(), 1.04f, 1.6f);
+    Picture(panel.tapToContinueCanvasGroup->Owner(), "ui/alien", At(0, -90, 540, 540)).Owner().Add<UiAnimation>();
     return {panel, rewards, SafeArea(root)};
 }
 

@@ -54,8 +54,8 @@ UiLoadingBlackout& AddCurtain(GameObject& canvas) {
     Label(root, "GRABBLER", At(0, -260, 800, 170), 160, palette::Slime);
 
     UiLoadingBlackout& curtain = root.Add<UiLoadingBlackout>();
-    curtain.versionTmp = InkLabel(root, "", Pin(anchor::Bottom, {0, 50}, {600, 50}), 40, Color::Hex(0xB896FF));
-    curtain.devModeTmp = Label(root, "DEVELOPER MODE", Pin(anchor::Bottom, {0, 110}, {600, 60}), 48, palette::Money).Owner();
+    curtain.versionTmp = InkLabel(root, "", At(0, -400, 600, 50), 40, Color::Hex(0xB896FF));
+    curtain.devModeTmp = Label(root, "DEVELOPER MODE", At(0, -470, 600, 60), 48, palette::Money).Owner();
     return curtain;
 }
 

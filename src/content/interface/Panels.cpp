@@ -6,6 +6,7 @@
 #include "ui/panels/UiPanelGameOver.h"
 #include "ui/panels/UiPanelInGame.h"
 #include "ui/panels/UiPanelMainMenu.h"
+#include "ui/widgets/UiSimpleAnimations.h"
 
 namespace content {
 
@@ -24,22 +25,22 @@ GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
 }
 
 CanvasGroup& AddLevelText(GameObject& hud) {
-    CanvasGroup& group = Group(hud, "LevelText", Pin(anchor::Top, {0, -26}, {330, 100}), false);
+    CanvasGroup& group = Group(hud, "LevelText", Pin(anchor::Top, {-10, -22}, {310, 104}), false);
     Card(group.Owner(), Fill(), palette::Offer);
     group.Owner().Add<UiLevelUpdater>().levelText = Label(group.Owner(), "", At(0, 8, 270, 70), 60);
     return group;
 }
 
 CanvasGroup& AddMergeInfo(GameObject& hud) {
-    CanvasGroup& group = Group(hud, "MergeInfo", At(0, 460, 900, 140), false);
+    CanvasGroup& group = Group(hud, "MergeInfo", Pin(anchor::Top, {0, -240}, {640, 160}), false);
     Card(group.Owner(), Fill());
-    InkLabel(group.Owner(), "Merge two limbs of the <color=#8E5CF7>same level</color>!", At(0, 8, 820, 90), 56);
+    InkLabel(group.Owner(), "Merge two limbs of\nthe <color=#8E5CF7>same level</color>!", At(0, 12, 560, 110), 52);
     return group;
 }
 
 UiTransformationText& AddTransformationText(GameObject& hud) {
-    CanvasGroup& group = Group(hud, "Transformation", At(0, 470, 900, 170), false);
-    Spin(Rays(group.Owner(), At(0, 20, 700, 700)).Owner());
+    CanvasGroup& group = Group(hud, "Transformation", At(0, 520, 650, 140), false);
+    Spin(Rays(group.Owner(), At(0, 16, 560, 560)).Owner());
     Ribbon(group.Owner(), "TRANSFORMATION!", Fill());
     return group.Owner().Add<UiTransformationText>([&](UiTransformationText& banner) { banner.cg = group; });
 }
@@ -69,9 +70,9 @@ void AddMainMenuPanel(GameObject& canvas) {
     title.outlineWidth = 0.1f;
     title.shadowDrop = 0.1f;
     title.Owner().SetLocalEuler({0, 0, 3});
-    // Across the merge area's console, between its storage slots and its buttons.
-    AddGoButton(panel.Owner(), "StartButton", At(0, -452, GoButtonSize.x, 140), "TAP TO PLAY")
-        .OnClick(&panel, &UiPanelMainMenu::StartButton);
+    // It shades the merge area's buttons, which do not work yet, and reaches down behind the banner.
+    Picture(area, "ui/veil", Strip(0, -400, 1000), Color::Hex(0x2A1C63, 0.82f));
+    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY").OnClick(&panel, &UiPanelMainMenu::StartButton);
 }
 
 InGameParts AddInGamePanel(GameObject& canvas) {
@@ -104,7 +105,11 @@ void AddGameOverPanel(GameObject& canvas) {
     UiPanelGameOver& panel = AddPanel<UiPanelGameOver>(canvas, "GameOverPanel", {GameStates::GameOver});
     Backdrop(panel.Owner());
     Ribbon(panel.Owner(), "GAME OVER", At(0, 520, 900, 190), Tone::Red);
-    Picture(panel.Owner(), "ui/alien", At(0, 20, 520, 520), Color::Hex(0xB9B4D6)).Owner().SetLocalEuler({0, 0, 160});
+    GameObject& upsideDown = Node(panel.Owner(), "Upside Down", At(0, 20, 520, 520)).SetLocalEuler({0, 0, 160});
+    UiSimpleAnimations& flailing = Picture(upsideDown, "ui/alien", Fill(), Color::Hex(0xB9B4D6)).Owner().Add<UiSimpleAnimations>();
+    flailing.type = UiSimpleAnimations::RotateShake;
+    flailing.rotateShakeRotationRange = {-10, 10};
+    flailing.rotateShakeWaitDuration = {0.5f, 1.5f};
     AddTapToContinue(panel.Owner(), "TAP TO RETRY", [&panel] { panel.OnTapToContinueClick(); });
 }
 

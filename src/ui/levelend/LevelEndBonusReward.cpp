@@ -55,13 +55,12 @@ void LevelEndBonusReward::OnRewardButtonClick() {
     if (!IsSwinging()) return;
     state = State::Claiming;
     isRewardedClosed = false;
-    claimedBonus = Bonus();
     if (CurrencyManager::HasSkipIt()) {
         UiInputBlocker::Activate();
-        UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, {}, Owned(this, [this] { OnRewardedGranted(); }));
+        UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, {}, NewClaim());
     } else {
         FullScreenLoadingIcon::Show();
-        Wait::JustWait(this, AdRequestDelay).OnComplete([this] { RequestAd(); });
+        Wait::JustWait(this, AdRequestDelay).OnComplete([this, onGrant = NewClaim()] { RequestAd(onGrant); });
     }
     bonusTexts[lastBonusIndex]->Select();
 }
@@ -72,9 +71,7 @@ void LevelEndBonusReward::OnNoThanksButtonClick() {
     TarvoAds::ShowInterstitial(AdConstants::InterstitialAd_EndLevelRewardNoThanks);
 }
 
-void LevelEndBonusReward::OnRewardedGranted() {
-    if (!claimedBonus) return;
-    const float bonus = *std::exchange(claimedBonus, std::nullopt);
+void LevelEndBonusReward::OnRewardedGranted(float bonus) {
     state = State::Hidden;
     UiInputBlocker::Deactivate();
     FullScreenLoadingIcon::Hide();
@@ -88,7 +85,6 @@ float LevelEndBonusReward::CurrentMultiplier() const { return bonusTexts[lastBon
 
 Routine LevelEndBonusReward::Run(Action onContinue) {
     state = State::Swinging;
-    claimedBonus.reset();
     skipItPart->Refresh();
     bonusRewardCg->alpha = 0;
     bonusRewardCg->SetTakesInput(true);
@@ -140,9 +136,15 @@ void LevelEndBonusReward::ChooseZone(int zone) {
 
 float LevelEndBonusReward::Bonus() const { return CollectedMoney() * (CurrentMultiplier() - 1); }
 
-void LevelEndBonusReward::RequestAd() {
-    // A late grant of the claim before may have paid this one meanwhile.
+Action LevelEndBonusReward::NewClaim() {
+    return Owned(this, [this, bonus = Bonus(), isPaid = std::make_shared<bool>()] {
+        if (!std::exchange(*isPaid, true)) OnRewardedGranted(bonus);
+    });
+}
+
+void LevelEndBonusReward::RequestAd(Action onGrant) {
+    // A late grant of the claim before may have ended the offer meanwhile.
     if (state != State::Claiming) return;
-    TarvoAds::ShowRewarded(AdConstants::RewardedAd_LevelEndMultiplier, Owned(this, [this] { OnRewardedGranted(); }),
+    TarvoAds::ShowRewarded(AdConstants::RewardedAd_LevelEndMultiplier, std::move(onGrant),
                            Owned(this, [this] { OnRewardedFailed(); }), Owned(this, [this] { OnRewardedAdClose(); }), false);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/core/Event.h"
 #include "platform/scene/GameObject.h"
 
@@ -41,8 +39,8 @@ public:
     void InstantHide();
     void OnRewardButtonClick();
     void OnNoThanksButtonClick();
-    /// Pays the last claim, once, however late it comes.
-    void OnRewardedGranted();
+    /// Pays a claim, however late its grant comes, and ends the offer.
+    void OnRewardedGranted(float bonus);
     void OnRewardedFailed() { isRewardedClosed = true; }
     void OnRewardedAdClose() { isRewardedClosed = true; }
 
@@ -60,11 +58,11 @@ private:
     int ZoneAt(float angle) const;
     void ChooseZone(int zone);
     float Bonus() const;
-    void RequestAd();
+    /// What a grant of a claim made now does. It pays this zone, and only once.
+    Action NewClaim();
+    void RequestAd(Action onGrant);
 
     State state = State::Hidden;
     bool isRewardedClosed = false;
     int lastBonusIndex = 0;
-    /// What the last claim is worth, until it is paid.
-    std::optional<float> claimedBonus;
 };
