@@ -74,6 +74,7 @@ protected:
         SCOPED_TRACE(ToString(type));
         const double moneyBefore = Money(), skipItsBefore = SkipIts();
         ScrollToAndTap(*CardOf(type).Find("Buy"));
+        EXPECT_EQ(UiInputBlocker::IsBlocking(), IsBundle(type));
         RunSeconds(1.6);
         EXPECT_EQ(CountLogged(fmt::format("Purchasing: {}", ToString(type))), 1);
         EXPECT_NEAR(Money() - moneyBefore, money, 1e-6);
@@ -111,7 +112,6 @@ TEST_F(ShopTest, EveryBundleBringsItsCurrenciesAndLimbsAndRemovesTheAds) {
     Launch();
     for (const ShopManager::ShopData& bundle : ShopManager::Instance()->bundleDatas) {
         Buy(bundle.PurchaseType, bundle.MoneyAmount, bundle.SkipItAmount);
-        EXPECT_TRUE(UiInputBlocker::IsBlocking());
         ASSERT_TRUE(RunUntil([] { return !UiInputBlocker::IsBlocking(); }));
         EXPECT_FALSE(Shop().IsActive());
         EXPECT_FALSE(CardOf(bundle.PurchaseType).IsActiveSelf());

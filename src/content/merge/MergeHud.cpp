@@ -59,7 +59,7 @@ void AddMiniAlienAdButton(InterfaceLayers& layers) {
     CanvasGroup& group = kit::Group(layers.menuRightColumn, "MiniAlienAdButton", kit::Sized(160, 160), false);
     UiMiniAlienAdButton& offer = group.Owner().Add<UiMiniAlienAdButton>();
     offer.cg = group;
-    const auto button = kit::PictureButton(group.Owner(), "MiniAlienAd", kit::Fill(), "ui/alien", "BUDDY");
+    const auto button = kit::PictureButton(group.Owner(), "MiniAlienAd", kit::Fill(), "shop/mini_alien_badge", "BUDDY");
     button.OnClick(&offer, &UiMiniAlienAdButton::OnButtonClick);
     kit::Picture(button.face, "ui/ad", kit::Pin(anchor::TopLeft, {-8, 8}, {64, 64}));
     layers.menuButtons.uiElements.push_back(offer);
