@@ -7,6 +7,7 @@
 #include "progression/merge/UiMergeAreaInfo.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
 #include "ui/hud/UiInputBlocker.h"
+#include "ui/map/UiMapManager.h"
 
 namespace {
 
@@ -211,6 +212,20 @@ TEST_F(MergeAreaTest, WhatWasWonArrivesOnceWheneverTheGameIsStopped) {
         EXPECT_EQ(AlienSlotManager::SlotPower(), 5);
         EXPECT_FALSE(UiInputBlocker::IsBlocking());
     }
+}
+
+TEST_F(MergeAreaTest, ABonusSlotWaitsForTheMapWithoutBlockingIt) {
+    StoreVeteran(1, {{Arm, 1}, {Leg, 1}});
+    SaveData::SetIsMapTutorialCompleted(true);
+    SaveData::SetIsUfoReached(true);
+    SaveData::SetIsLevelEndReachSlotBonusCollected(true);
+    StartWith(Prefs::All());
+    RunSeconds(8);
+    ASSERT_TRUE(UiMapManager::IsMapAnimating());
+    EXPECT_FALSE(UiInputBlocker::IsBlocking() || Slot(Arm + 1).IsUnlocked());
+
+    TapOn("Close");
+    Await("the slot", [] { return Slot(Arm + 1).IsUnlocked(); });
 }
 
 TEST_F(MergeAreaTest, LimbsWonInABonusLevelWaitForTheNextMergeArea) {
