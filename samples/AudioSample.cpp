@@ -9,9 +9,11 @@ namespace {
 
 using namespace content;
 
+constexpr Vec2 KeySize{336, 102};
+
 /// A button for a clip. Music loops until its button is pressed again.
 void AddKey(GameObject& board, std::shared_ptr<const AudioClip> clip, bool isMusic) {
-    kit::ButtonParts key = kit::TextButton(board, clip->Name(), {}, isMusic ? kit::Tone::Purple : kit::Tone::Blue, clip->Name());
+    kit::ButtonParts key = kit::TextButton(board, clip->Name(), kit::Sized(KeySize.x, KeySize.y), isMusic ? kit::Tone::Purple : kit::Tone::Blue, clip->Name());
     key.label->fontSize = 38;
     AudioSource& source = key.Owner().Add<AudioSource>();
     source.clip = std::move(clip);
@@ -31,7 +33,7 @@ const Sample audio("audio", "A button for every sound and piece of music", [](Sc
     GameObject& canvas = Canvas::AddScreen(scene.CreateObject("Canvas")).Owner();
     GameObject& board = kit::Node(canvas, "Board", kit::Fill(Insets::All(20)));
     GridLayout& grid = board.Add<GridLayout>();
-    grid.cellSize = {336, 102};
+    grid.cellSize = KeySize;
     grid.spacing = {12, 8};
     for (Musics type : {Musics::Intro, Musics::GamePlay, Musics::Win}) AddKey(board, MusicClip(type), true);
     for (int i = 0; i < SoundManager::SoundCount; ++i)

@@ -5,15 +5,12 @@
 #include "game/flow/GameManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
-#include "progression/currency/CurrencyManager.h"
-#include "progression/currency/UiSkipitAnimation.h"
 #include "progression/currency/UiUpgradeSkipItPart.h"
 #include "services/ads/AdConstants.h"
-#include "services/ads/TarvoAds.h"
+#include "ui/offers/OfferPayment.h"
 #include "ui/event/QuestColors.h"
 #include "ui/event/UiSpecialEventCompleteChest.h"
 #include "ui/event/UiSpecialEventTaskPanel.h"
-#include "ui/hud/UiInputBlocker.h"
 
 namespace {
 
@@ -69,13 +66,7 @@ Routine UiSpecialEventFailPanel::OfferNoThanks() {
 }
 
 void UiSpecialEventFailPanel::OnTryAgainButtonClicked() {
-    const Action retry = Owned(this, [this] { Retry(); });
-    if (!CurrencyManager::HasSkipIt()) return TarvoAds::ShowRewarded(AdConstants::RewardedAd_SpecialLevelTryAgain, retry);
-    UiInputBlocker::Activate();
-    UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, {}, [retry] {
-        retry();
-        UiInputBlocker::Deactivate();
-    });
+    PayWithSkipItOrAd({this, AdConstants::RewardedAd_SpecialLevelTryAgain, skipItParent, skipItTarget, [this] { Retry(); }});
 }
 
 void UiSpecialEventFailPanel::Retry() {
