@@ -50,8 +50,8 @@ TEST_F(GameFlowTest, ALevelIsPlayedToItsEndAndAReloadLeavesNothingBehind) {
     EXPECT_FLOAT_EQ(SessionData::CurrentPower(), 1);
     FinishRun();
     EXPECT_GT(SessionData::CurrentPower(), 1);
-    EXPECT_EQ(CountLogged("LevelEvent(type: LevelStarted, levelNumber: 1)"), 1);
-    EXPECT_EQ(CountLogged("LevelEvent(type: LevelCompleted, levelNumber: 1)"), 1);
+    EXPECT_EQ(CountLogged("TarvoAnalytics.LevelEvent(type: LevelStarted, levelNumber: 1)"), 1);
+    EXPECT_EQ(CountLogged("TarvoAnalytics.LevelEvent(type: LevelCompleted, levelNumber: 1)"), 1);
 
     const Wait wait = Wait::JustWait(owner, 100);
     const Tween killed = tween::Value(owner, 0, 1, 100, [](float) {});
