@@ -2,9 +2,23 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 namespace {
+
+/// Drivers keep memory in their globals and never free it, so unloading one with its last context would leak that memory.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& name : libraries)
+        if (void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+}
 
 constexpr int SmallestSide = 160;
 
@@ -52,6 +66,7 @@ GlWindow::GlWindow(const std::optional<WindowOptions>& options) {
                               size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("A graphics driver with OpenGL ES 3.0 is needed, and none could be used");
+    KeepDriverLoaded();
     SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
 }
 
