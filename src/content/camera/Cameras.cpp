@@ -37,7 +37,7 @@ constexpr Shot Shots[] = {
     {.name = "EndRoad", .pitch = 24, .offset = {0, 0, 12}, .distance = 31.5f, .weight = {0.35f, 0.6f, 1}, .shakes = true},
     {.name = "Fail", .pitch = 24, .yaw = -14, .offset = {0, 1, 2}, .distance = 22, .weight = {0.8f, 1, 1}, .blendTime = 1.4f},
     {.name = "Win", .pitch = 14, .yaw = 20, .offset = {0, 1.5f, 0}, .distance = 16},
-    {.name = "FocusShooter", .pitch = 18, .fieldOfView = 45, .offset = {0, 0.3f, 0}, .distance = 12, .blendTime = 0.7f},
+    {.name = "FocusShooter", .pitch = 18, .fieldOfView = 45, .offset = {0, 1.9f, 0}, .distance = 14, .blendTime = 0.7f},
 };
 
 VirtualCamera& AddVirtualCamera(GameObject& rig, const Shot& shot) {

@@ -39,7 +39,8 @@ void BuildLimb(GameObject& root) {
     auto& limb = root.Add<UiCollectableLimb>();
     limb.limbText = InkLabel(root, "", Fill(), 74);
     limb.limbText->lineSpacing = 1;
-    for (int level = 1; level <= MaxLimbLevel; ++level) limb.limbSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
+    for (int level = 1; level <= MaxLimbLevel; ++level)
+        limb.limbSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
 }
 
 void BuildTile(GameObject& root) {
@@ -54,7 +55,7 @@ void BuildTile(GameObject& root) {
     tile.unlockedParts = {unlocked};
 
     GameObject& locked = Patch(card, window, Slate).Owner();
-    tile.silhouetteImage = Picture(locked, "ui/alien", portrait, Color::Hex(0x14122A));
+    tile.silhouetteImage = Picture(locked, "ui/alien", portrait, Color::Hex(0x605C8C));
     Picture(locked, "ui/lock", Pin(anchor::BottomRight, {-12, 12}, {110, 110}));
     tile.lockedParts = {locked};
 
@@ -98,7 +99,8 @@ UiCollectableManager& AddGallery(GameObject& layer) {
 
 void AddOpenButton(InterfaceLayers& layers, UiCollectableManager& gallery) {
     CanvasGroup& group = Group(layers.menuLeftColumn, "CollectionButton", Sized(160, 160), false);
-    PictureButton(group.Owner(), "Collection", Fill(), "collectables/album", "ALIENS").OnClick(&gallery, &UiCollectableManager::Open);
+    PictureButton(group.Owner(), "Collection", Fill(), "collectables/album", "ALIENS")
+        .OnClick(&gallery, &UiCollectableManager::Open);
     auto& button = group.Owner().Add<UiCollectableOpenButton>();
     button.cg = group;
     layers.menuButtons.uiElements.push_back(button);
@@ -111,7 +113,8 @@ void AddUnlockPopup(GameObject& layer) {
     Rays(window, At(0, 0, 540, 540), Color::White.WithAlpha(0.8f));
     popup.alienImage = Picture(window, "ui/alien", Fill(Insets::All(20)));
     popup.alienText = InkLabel(frame.card, "", Strip(1, -690, 120, 50), 100);
-    TextButton(frame.card, "Continue", Pin(anchor::Bottom, {0, 66}, {460, 150}), Tone::Green, "NICE!").OnClick(&popup, &UiPopUpCollectable::OnButtonClicked);
+    TextButton(frame.card, "Continue", Pin(anchor::Bottom, {0, 66}, {460, 150}), Tone::Green, "NICE!")
+        .OnClick(&popup, &UiPopUpCollectable::OnButtonClicked);
 }
 
 }  // namespace

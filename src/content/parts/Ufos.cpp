@@ -1,4 +1,5 @@
 #include "content/effects/Effects.h"
+#include "content/humans/Humans.h"
 #include "content/parts/PartKit.h"
 #include "content/parts/PartTuning.h"
 #include "content/parts/Tanker.h"
@@ -8,7 +9,6 @@
 #include "game/ufo/TruckPortalController.h"
 #include "game/ufo/UfoBonus.h"
 #include "game/ufo/UfoPortal.h"
-#include "content/humans/Humans.h"
 
 // These templates choose their own lanes. Their roots have no body, or clearing a landing place would take the whole section.
 namespace content::parts {
@@ -106,7 +106,10 @@ void BuildTankerJump(GameObject& root, float laneX) {
 void BuildDeck(MeshBuilder& m) {
     constexpr float Length = DeckEnd - DeckStart, Middle = DeckStart + Length / 2, Tile = 2.5f;
     constexpr int Columns = int(RoadWidth / Tile), Rows = int(Length / Tile);
-    m.Box({RoadWidth + 1, 1.2f, Length + 1}, 0.4f, 2).Move(0, -0.63f, Middle).Paint(Color::Hex(0x3B2A80));
+    m.Box({RoadWidth + 1, 1.2f, Length + 1}, 0.4f, 2)
+        .Move(0, -0.63f, Middle)
+        .Gradient(Color::Hex(0x8B72EE), Color::Hex(0x3B2A80))
+        .Glow(0.6f);
     for (int i = 0; i < Columns * Rows; ++i) {
         const int column = i % Columns, row = i / Columns;
         m.Plane({Tile - 0.1f, Length / Rows - 0.1f})
@@ -139,6 +142,7 @@ void FillDeck(UfoBonus& section) {
         section.humanGroups.push_back(group);
     }
     for (float z : {30.f, 66.f, 69.f}) AddMoneyPile(deck.CreateChild("Money", {0, 0, z}), PartTuning::Get().roadMoney);
+    for (Ref<GroundShadow> shadow : deck.GetComponentsInChildren<GroundShadow>(true)) shadow->groundY = deck.LocalPosition().y;
 }
 
 void BuildSection(GameObject& root, UfoDirectionType direction) {

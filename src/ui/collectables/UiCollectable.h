@@ -21,7 +21,7 @@ class UiCollectable : public Component {
 public:
     Ref<Text> alienText;
     Ref<Image> alienImage;
-    /// Optional: the alien's dark shape, for the locked state.
+    /// Optional: the alien in shadow, for the locked state.
     Ref<Image> silhouetteImage;
     Template<UiCollectableLimb> limbTemplate;
     Ref<GameObject> limbParent;
