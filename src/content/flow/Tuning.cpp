@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/humans/HumanTuning.h"
 #include "content/merge/MergeArea.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
@@ -45,6 +46,7 @@ void LoadTuning() {
     HittableSettingsAsset();
     CampaignAsset();
     SpecialEventAsset();
+    HumanTuning::Get();
 }
 
 std::shared_ptr<GameSettings> GameSettingsAsset() { return Load("tuning/GameSettings.json", ReadGameSettings); }

@@ -9,8 +9,16 @@
 namespace content {
 namespace {
 
-/// Beyond this a figure is a few pixels high, and keeps still.
-constexpr float AnimationDistance = 75;
+/// From the camera. Beyond the first a face cannot be made out, and beyond the second a movement.
+constexpr float DetailDistance = 70;
+constexpr float AnimationDistance = 100;
+
+std::shared_ptr<Mesh> FigureMesh(const HumanLook& look, bool isCoarse) {
+    return CachedMesh((isCoarse ? "FarHuman/" : "Human/") + look.name, [&](MeshBuilder& mesh) {
+        FigureKit kit(mesh, look.physique, isCoarse);
+        look.dress(kit);
+    });
+}
 
 /// A different phase for each figure, without drawing on the game's random numbers.
 float OwnPhase(const Object& figure) { return float(figure.InstanceId() % 97) / 97; }
@@ -27,10 +35,9 @@ Animator& AddFigure(GameObject& parent, const HumanLook& look) {
     const std::vector<Ref<GameObject>> joints = AddSkeleton(figure, look.physique);
 
     auto& skin = figure.Add<SkinnedMeshRenderer>();
-    skin.mesh = CachedMesh("Human/" + look.name, [&](MeshBuilder& mesh) {
-        FigureKit kit(mesh, look.physique);
-        look.dress(kit);
-    });
+    skin.mesh = FigureMesh(look, false);
+    skin.farMesh = FigureMesh(look, true);
+    skin.farDistance = DetailDistance;
     skin.SetSharedMaterial(Material::Standard());
     skin.SetBones(joints);
     figure.SetLocalScale(look.physique.scale);

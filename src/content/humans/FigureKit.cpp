@@ -26,18 +26,23 @@ MeshPart Spot(MeshBuilder& mesh, Vec2 radii, float height = 0.025f) {
 
 void FigureKit::Body(const Outfit& outfit) {
     Trunk(outfit);
-    for (int side : BothSides) Limbs(outfit, side);
+    for (int side : BothSides) {
+        if (isCoarse)
+            StickLimbs(outfit, side);
+        else
+            Limbs(outfit, side);
+    }
 }
 
 void FigureKit::Trunk(const Outfit& outfit) {
     const float belly = physique.belly;
     const float chest = physique.chest;
-    mesh.Lathe({{0, 0.42f}, {belly * 0.78f, 0.48f}, {belly * 0.9f, WaistHeight}}, 10, 90)
+    mesh.Lathe({{0, 0.42f}, {belly * 0.78f, 0.48f}, {belly * 0.9f, WaistHeight}}, Sides(10), 90)
         .Scale(1, 1, TrunkDepth)
         .Paint(outfit.bottom)
         .Bone(joint::Hips);
     mesh.Lathe({{belly, WaistHeight - 0.03f}, {belly * 1.04f, 0.73f}, {chest * 1.04f, 0.92f}, {chest * 0.78f, 1.05f}, {0, 1.12f}},
-               10, 90)
+               Sides(10), 90)
         .Scale(1, 1, TrunkDepth)
         .Gradient(outfit.top.Shaded(0.88f), outfit.top)
         .Weigh([](Vec3 position) {
@@ -77,8 +82,22 @@ void FigureKit::Limbs(const Outfit& outfit, int side) {
         .Bone(leg + 2);
 }
 
+void FigureKit::StickLimbs(const Outfit& outfit, int side) {
+    const auto stick = [&](int bone, float radius, Color color) {
+        const Vec3 top = physique.JointPosition(bone);
+        mesh.Cylinder(top, physique.JointPosition(bone + 1) + vec::Down * radius, radius * 1.3f, radius * 1.3f, 4)
+            .Paint(color)
+            .Bone(bone);
+    };
+    stick(joint::Arm(side), physique.arm, outfit.upperArm);
+    stick(joint::Arm(side) + 1, physique.arm, outfit.forearm);
+    stick(joint::Thigh(side), physique.leg, outfit.thigh);
+    stick(joint::Thigh(side) + 1, physique.leg, outfit.shin);
+}
+
 void FigureKit::Head(Color skin, Expression expression) {
-    OnHead(mesh.Sphere(HeadRadius, 14).Paint(skin));
+    OnHead(mesh.Sphere(HeadRadius, Sides(14)).Paint(skin));
+    if (isCoarse) return;
     OnHead(OnFace(Spot(mesh, {0.045f, 0.036f}, 0.06f), 0, -10).Paint(skin * Color{1, 0.84f, 0.8f}));
     Eyes(expression);
     const Vec2 mouth = expression == Expression::Gasp ? Vec2(0.07f, 0.06f) : Vec2(0.1f, 0.025f);
@@ -97,10 +116,11 @@ void FigureKit::Eyes(Expression expression) {
 }
 
 void FigureKit::Hair(Color color) {
-    OnHead(mesh.Lathe({{0.35f, -0.06f}, {0.405f, -0.02f}, {0.39f, 0.15f}, {0.29f, 0.3f}, {0.14f, 0.39f}, {0, 0.41f}}, 12, 90)
-               .Rotate(-40, 0, 0)
-               .Gradient(color.Shaded(0.8f), color)
-               .Gloss(0.35f));
+    OnHead(
+        mesh.Lathe({{0.35f, -0.06f}, {0.405f, -0.02f}, {0.39f, 0.15f}, {0.29f, 0.3f}, {0.14f, 0.39f}, {0, 0.41f}}, Sides(12), 90)
+            .Rotate(-40, 0, 0)
+            .Gradient(color.Shaded(0.8f), color)
+            .Gloss(0.35f));
 }
 
 void FigureKit::Beard(Color color) {

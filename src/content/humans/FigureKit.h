@@ -23,7 +23,8 @@ enum class Expression { Gasp, Scowl, Shades };
 /// Puts a skinned human figure together from body parts and clothes.
 class FigureKit {
 public:
-    FigureKit(MeshBuilder& mesh, const Physique& physique) : mesh(mesh), physique(physique) {}
+    /// A coarse figure is for the distance: it has stick limbs and no face.
+    FigureKit(MeshBuilder& mesh, const Physique& physique, bool isCoarse) : mesh(mesh), physique(physique), isCoarse(isCoarse) {}
 
     MeshBuilder& mesh;
     const Physique& physique;
@@ -48,7 +49,11 @@ public:
 private:
     void Trunk(const Outfit& outfit);
     void Limbs(const Outfit& outfit, int side);
+    void StickLimbs(const Outfit& outfit, int side);
     void Eyes(Expression expression);
+    int Sides(int wanted) const { return isCoarse ? wanted * 2 / 3 : wanted; }
+
+    const bool isCoarse;
 };
 
 /// Headwear, modelled about the centre of the head.

@@ -39,8 +39,9 @@ void SkinnedMeshRenderer::Submit(RenderQueue& queue) {
 
     std::vector<Mat4> matrices(std::max<size_t>(bones.size(), 1));
     for (size_t i = 0; i < matrices.size(); ++i) matrices[i] = BoneMatrix(i);
+    const Mesh& shown = farMesh && Distance(start, queue.View().position) > farDistance ? *farMesh : *mesh;
     for (int i = 0; const auto& material : SharedMaterials()) {
-        int subMesh = std::min(i++, mesh->SubMeshCount() - 1);
-        if (material) queue.DrawSkinned(*mesh, subMesh, *material, matrices, Options());
+        int subMesh = std::min(i++, shown.SubMeshCount() - 1);
+        if (material) queue.DrawSkinned(shown, subMesh, *material, matrices, Options());
     }
 }

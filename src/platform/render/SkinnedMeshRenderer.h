@@ -12,6 +12,9 @@ public:
     /// Modelled in this object's space, round the bones as they stood when they were bound. It can be swapped for any
     /// other mesh made for the same bones.
     std::shared_ptr<Mesh> mesh;
+    /// When given, a simpler mesh that is drawn in its place beyond `farDistance` from the camera.
+    std::shared_ptr<Mesh> farMesh;
+    float farDistance = 0;
 
     /// Binds the bones in the pose that they have now; a mesh's bone numbers are places in this list.
     void SetBones(std::vector<Ref<GameObject>> value);
