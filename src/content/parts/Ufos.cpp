@@ -110,6 +110,7 @@ void BuildDeck(MeshBuilder& m) {
         .Move(0, -0.63f, Middle)
         .Gradient(Color::Hex(0x8B72EE), Color::Hex(0x3B2A80))
         .Glow(0.6f);
+    m.Box({0.5f, 0.2f, Length - 2}).Move(LaneX, -1.25f, Middle).MirrorX().Paint(Beam).Glow();
     for (int i = 0; i < Columns * Rows; ++i) {
         const int column = i % Columns, row = i / Columns;
         m.Plane({Tile - 0.1f, Length / Rows - 0.1f})

@@ -1,0 +1,105 @@
+#include "content/parts/Parts.h"
+#include "game/eggs/CollectedPiece.h"
+#include "game/flow/SessionData.h"
+#include "game/gates/Gate.h"
+#include "game/gates/GateArmor.h"
+#include "platform/canvas/Text.h"
+#include "platform/physics/Rigidbody.h"
+#include "play/RoadTest.h"
+
+namespace {
+
+using GatePlayTest = RoadTest;
+
+TEST_F(GatePlayTest, AGateAddsItsValueAndItsHitsToItsStat) {
+    Play("3, M, G, Speed 4 1\n5, M, G, Range -3 0\n7, M, G, Power 2 0.5");
+    const auto gates = FindComponents<Gate>();
+    EXPECT_EQ(gates[0]->valueText->GetText(), "+4");
+    EXPECT_EQ(gates[1]->valueText->GetText(), "-3");
+    RunPast(gates[2]->Owner());
+
+    const SessionData& run = *SessionData::Instance();
+    EXPECT_GT(gates[0]->GateValue(), 4);
+    EXPECT_FLOAT_EQ(run.FireRateLevel(), gates[0]->GateValue());
+    EXPECT_FLOAT_EQ(run.RangeLevel(), -3);
+    EXPECT_FLOAT_EQ(run.PowerLevel(), 1 + gates[2]->GateValue());
+}
+
+TEST_F(GatePlayTest, ATimeGateCountsInYears) {
+    Play("3, M, G, Speed 6 0");
+    const Ref<Gate> gate = FindComponent<Gate>();
+    gate->SetType(GateTypes::Time);
+    gate->timeType = TimeType::Month;
+    RunPast(gate->Owner());
+    EXPECT_FLOAT_EQ(SessionData::Instance()->WeaponYearLevel(), 0.5f);
+}
+
+TEST_F(GatePlayTest, OfTwoGatesTouchedInOneStepOnlyOneIsTaken) {
+    Play("3, L, G, Power 5 0\n3, R, G, Power 5 0");
+    const auto gates = FindComponents<Gate>();
+    RunPast(gates[0]->Owner(), 10);
+    EXPECT_FLOAT_EQ(SessionData::Instance()->PowerLevel(), 6);
+    EXPECT_TRUE(gates[0]->IsCollected());
+    EXPECT_TRUE(gates[1]->IsDisabled());
+    EXPECT_FLOAT_EQ(gates[1]->Owner().Position().y, -10);
+}
+
+TEST_F(GatePlayTest, ArmourKeepsAGateShutUntilItIsBroken) {
+    Play("3, M, G, Power 5 0, A 900\n5, M, G, Power 5 0, AS 900\n7, M, G, Range 5 0, A 1\n9, M, G, Range 5 0, AS 1");
+    const auto gates = FindComponents<Gate>();
+    RunPast(gates[3]->Owner());
+    EXPECT_FLOAT_EQ(SessionData::Instance()->PowerLevel(), 1);
+    EXPECT_FLOAT_EQ(SessionData::Instance()->RangeLevel(), 10);
+}
+
+TEST_F(GatePlayTest, PlanksFallInStepWithTheArmour) {
+    Play("9, L, G, Power 5 0, A 10");
+    GateArmor& armor = *FindComponent<Gate>()->gateNormalArmor;
+    const auto standing = [&] { return std::ranges::count_if(armor.gateBarriers, [](Ref<Rigidbody> plank) { return plank->IsKinematic(); }); };
+    // Five planks: 3.5 and 2.5 both go to the even neighbour.
+    for (const auto& [damage, planks] : {std::pair{3.f, 4}, {2.f, 2}, {6.f, 0}}) {
+        armor.GetHit(damage);
+        EXPECT_EQ(standing(), planks);
+    }
+    EXPECT_FALSE(armor.IsActive());
+    RunSeconds(3);
+    for (Ref<Rigidbody> plank : armor.gateBarriers) EXPECT_NEAR(plank->Owner().Position().y, 0.15f, 0.12f);
+}
+
+TEST_F(GatePlayTest, ASlidingGateTurnsAtBothLimits) {
+    Play("12, R, G, Power 5 0, S");
+    const GameObject& gate = FindComponent<Gate>()->Owner();
+    for (float limit : {-2.3f, 2.3f, -2.3f}) EXPECT_TRUE(RunUntil([&] { return std::abs(gate.Position().x - limit) < 0.02f; }, 3));
+}
+
+TEST_F(GatePlayTest, EggsRideToTheArmGateWhichGivesTheLevelThatItShows) {
+    Play("8, R, AG, Egg 1 2, Hit 10");
+    const Ref<Gate> gate = FindComponent<Gate>();
+    Ref<CollectedPiece> egg;
+    for (int i = 0; i < 6; ++i) (egg = Instantiate(content::EggTemplate(), {2, 1, 40}, NoRotation))->Init();
+    ASSERT_TRUE(RunUntil([&] { return egg->IsOnConveyor(); }, 1));
+    EXPECT_LT(Distance(egg->Owner().Position(), {-6, 0.35f, 47.5f}), 0.01f);
+
+    gate->OnGateShot(25);
+    EXPECT_EQ(gate->MainGateLevel(), 3);
+    EXPECT_FLOAT_EQ(gate->GateValue(), 5);
+    gate->OnGateShot(1000);
+    EXPECT_EQ(gate->mainGateFromLevelText->GetText(), "9");
+    EXPECT_TRUE(gate->progressBarFullText->Owner().IsActiveSelf());
+
+    SteerTo(3);
+    RunPast(gate->Owner());
+    EXPECT_FALSE(egg->Owner().IsActiveSelf());
+    EXPECT_EQ(ArmLevels(), (std::vector{1, 9, 9, 9}));
+}
+
+TEST_F(GatePlayTest, AnAddArmGateStopsAtItsTop) {
+    Play("3, M, G, AddArm 0 0");
+    const Ref<Gate> gate = FindComponent<Gate>();
+    EXPECT_EQ(gate->slotAdditionText->GetText(), "+0 Arm");
+    gate->OnGateShot(1e5f);
+    RunPast(gate->Owner());
+    EXPECT_EQ(ArmLevels(), std::vector(5, 1));
+}
+
+}  // namespace
