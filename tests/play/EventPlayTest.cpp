@@ -3,6 +3,7 @@
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
+#include "platform/device/AdService.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
 #include "ui/event/UiSpecialEventButton.h"
@@ -58,6 +59,7 @@ TEST_F(EventPlayTest, TheButtonIsHiddenThenCountsDownThenInvites) {
 TEST_F(EventPlayTest, AWonEventGivesASlotAndLeavesTheLevelWhereItWas) {
     EnterEvent();
     EXPECT_EQ(Tasks().cg->alpha, 1);
+    EXPECT_FALSE(FindComponent<UiSpecialEventButton>()->IsOn());
     EXPECT_TRUE(Tasks().progressText->GetText().starts_with("<color=#FF0000>0</color>/<color=#FFFF00>"));
     ReachUfo(true);
     TapOn("ClaimEvent");
@@ -75,6 +77,10 @@ TEST_F(EventPlayTest, ALostEventIsRetriedForASkipItThenAnAdThenLeft) {
     for (int ads : {0, 1}) {
         ReachUfo(false);
         TapOn("RetryEvent");
+        if (ads > 0) {
+            Await("the ad's end", [] { return AdService::Get().Showing() && AdService::Get().SecondsLeft() <= 0; });
+            Tap(AdService::Get().CloseButtonPosition());
+        }
         AwaitReload();
         EXPECT_TRUE(GameManager::IsBonusLevel());
         EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), 0);

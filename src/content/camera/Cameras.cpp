@@ -27,7 +27,7 @@ struct Shot {
 
 /// Beyond this x the alien is in a UFO section, where the camera follows it in full.
 constexpr float RoadReach = 4;
-constexpr Vec3 Damping{0.6f, 0.8f, 0.12f};
+constexpr Vec3 Damping{0.45f, 0.4f, 0.12f};
 
 // In the order of CameraType.
 constexpr Shot Shots[] = {

@@ -31,7 +31,8 @@ void AddInvitation(GameObject& popups) {
     Picture(frame.card, "merge/add_slot", At(-220, -275, 140, 140));
     popup.slotTexts = {InkLabel(frame.card, "", At(85, -275, 440, 100), 76)};
 
-    Glint(TextButton(frame.card, "PlayEvent", At(0, -460, 500, 160), Tone::Green, "PLAY", "ui/play").OnClick(&popup, &UiPopupSpecialEvent::OnPlayButtonClicked));
+    Glint(TextButton(frame.card, "PlayEvent", At(0, -460, 500, 160), Tone::Green, "PLAY", "ui/play")
+              .OnClick(&popup, &UiPopupSpecialEvent::OnPlayButtonClicked));
     AddLoseItButton(popup, frame, "Later").OnClick(&popup, &UiPopupSpecialEvent::OnLoseItButtonClicked);
 }
 
@@ -52,22 +53,22 @@ void AddEventButton(InterfaceLayers& layers) {
     layers.menuButtons.uiElements.push_back(button);
 }
 
-/// In the place of the level's number, which a bonus level does not show.
+/// In the place of the level's number and over the merge area's figures: a bonus level has no use for either.
 void AddTaskPanel(GameObject& hud) {
-    CanvasGroup& group = Group(hud, "TaskPanel", Pin(anchor::Top, {-95, -18}, {540, 144}), false);
+    CanvasGroup& group = Group(hud, "TaskPanel", Pin(anchor::Top, {-100, -14}, {550, 222}), false);
     UiSpecialEventTaskPanel& panel = group.Owner().Add<UiSpecialEventTaskPanel>();
     panel.cg = group;
-    Patch(group.Owner(), Fill(), palette::Ink.WithAlpha(0.8f));
-    panel.infoText = Label(group.Owner(), "", Fill({.left = 20, .right = 170, .top = 10, .bottom = 10}), 42);
+    Card(group.Owner(), Fill(), Well);
+    panel.infoText = Label(group.Owner(), "", Fill({.left = 26, .right = 26, .top = 18, .bottom = 104}), 44);
     panel.infoText->wrap = true;
-    panel.progressText = Label(group.Owner(), "", Pin(anchor::Right, {-16, 0}, {150, 100}), 62);
+    panel.progressText = Label(group.Owner(), "", Pin(anchor::Bottom, {0, 26}, {300, 84}), 76);
 }
 
 template <class Panel> Panel& AddResultPanel(GameObject& layer, std::string name) {
     CanvasGroup& group = Group(layer, std::move(name), Fill(), false);
     Panel& panel = group.Owner().SetActive(false).Add<Panel>();
     panel.cg = group;
-    Backdrop(group.Owner(), 0.94f);
+    Backdrop(group.Owner(), 1);
     return panel;
 }
 
@@ -89,7 +90,8 @@ UiSpecialEventCompletePanel& AddSuccessPanel(GameObject& layer) {
     Label(chest.reward->Owner(), "+1 Arm Slot", At(0, -170, 700, 120), 100);
 
     chest.claimCg = Group(root, "Claim", At(0, -570, 500, 160), false);
-    TextButton(chest.claimCg->Owner(), "ClaimEvent", Fill(), Tone::Green, "CLAIM").OnClick(&panel, &UiSpecialEventCompletePanel::OnClaimButtonClicked);
+    TextButton(chest.claimCg->Owner(), "ClaimEvent", Fill(), Tone::Green, "CLAIM")
+        .OnClick(&panel, &UiSpecialEventCompletePanel::OnClaimButtonClicked);
     return panel;
 }
 
@@ -109,9 +111,9 @@ UiSpecialEventFailPanel& AddFailurePanel(GameObject& layer) {
     auto& panel = AddResultPanel<UiSpecialEventFailPanel>(layer, "EventLost");
     GameObject& card = Card(panel.Owner(), At(0, 20, 920, 1100)).Owner();
     Ribbon(card, "Mission failed", Pin(anchor::Top, {0, 70}, {860, 170}), Tone::Red);
-    Picture(card, "event/mars", At(0, 305, 340, 275));
+    Picture(card, "event/mars", At(0, 280, 420, 340));
     panel.failInfoTemplate = {"Quest", BuildQuestRow};
-    panel.failInfoParent = Column(card, "Quests", At(0, -60, 820, 430), 16);
+    panel.failInfoParent = Column(card, "Quests", At(0, -90, 820, 430), 16);
 
     const ButtonParts retry = BlankButton(card, "RetryEvent", At(0, -400, 620, 160), Tone::Blue);
     retry.OnClick(&panel, &UiSpecialEventFailPanel::OnTryAgainButtonClicked);
@@ -121,7 +123,8 @@ UiSpecialEventFailPanel& AddFailurePanel(GameObject& layer) {
     panel.skipItTarget = retry.Owner();
 
     panel.loseItButtonCg = Group(card, "Lose It", Pin(anchor::Bottom, {0, -136}, {520, 120}), false);
-    LinkButton(panel.loseItButtonCg->Owner(), "LeaveEvent", Fill(), "No, thanks").OnClick(&panel, &UiSpecialEventFailPanel::OnNoThanksButtonClicked);
+    LinkButton(panel.loseItButtonCg->Owner(), "LeaveEvent", Fill(), "No, thanks")
+        .OnClick(&panel, &UiSpecialEventFailPanel::OnNoThanksButtonClicked);
     return panel;
 }
 

@@ -8,6 +8,11 @@
 
 void UiSpecialEventButton::OnButtonClicked() { UiPopupPanelManager::Instance()->ShowPopupDirectly(PopupPanelType::SpecialEvent); }
 
+void UiSpecialEventButton::Awake() {
+    // The main screen does not appear anew for the event, which starts from it.
+    BonusLevelManager::OnActivated.Add(this, [this] { Switch(false); });
+}
+
 void UiSpecialEventButton::Appear(bool, float) {
     Owner().SetActive(BonusLevelManager::Instance()->IsEligibleForBonusLevel());
     Switch(false);

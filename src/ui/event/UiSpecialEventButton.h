@@ -20,6 +20,7 @@ public:
     void OnButtonClicked();
 
 private:
+    void Awake() override;
     void Appear(bool isInstant, float duration) override;
     void Update() override;
     void Switch(bool on);
