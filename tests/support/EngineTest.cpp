@@ -4,17 +4,6 @@
 
 #include "platform/device/Input.h"
 
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "grabbler-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest() {
     Log::SetEchoLevel(std::getenv("GRABBLER_TEST_LOG") ? LogLevel::Info : LogLevel::Error);
     Log::OnEntry().Add(logListener, [this](const LogEntry& entry) {

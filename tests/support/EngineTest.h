@@ -9,21 +9,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
-
-/// A folder that is removed with this object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// A test with a running, empty application. An error in the log fails the test unless `TakeError` claims it.
 class EngineTest : public testing::Test {

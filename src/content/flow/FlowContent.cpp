@@ -1,5 +1,6 @@
 #include "content/flow/FlowContent.h"
 
+#include "content/devscenes/DevScenes.h"
 #include "content/flow/Tuning.h"
 #include "content/road/Road.h"
 #include "framework/settings/RemoteSettings.h"
@@ -18,6 +19,7 @@ SettingsManager& AddSettings(Scene& scene) {
     settings.hittableSettings = HittableSettingsAsset();
     settings.remoteSettings = std::make_shared<RemoteSettings>();
     settings.disableScreenSleep = true;
+    settings.startDebugConsole = StartDeveloperMode;
     settings.versionText = "v1.0.0";
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include "content/collectables/Collectables.h"
 #include "content/currency/Progression.h"
+#include "content/devscenes/DevScenes.h"
 #include "content/flow/Tuning.h"
 #include "content/offers/Offers.h"
 #include "content/shop/Shop.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
     Scenes::Register(ManagersSceneName, BuildManagersScene);
     Scenes::Register(InterfaceSceneName, BuildInterfaceScene);
     Scenes::Register(std::string(GameManager::GameSceneName), BuildGameScene);
+    RegisterDevScenes();
 }
 
 void StartGame() { Scenes::Load(LogoSceneName); }

@@ -68,3 +68,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
 }
 
 FolderLock::~FolderLock() { close(descriptor); }
+
+TempDir::TempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "grabbler-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
+    path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}

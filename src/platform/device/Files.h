@@ -21,3 +21,16 @@ public:
 private:
     int descriptor;
 };
+
+/// A folder that is removed with this object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};

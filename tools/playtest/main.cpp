@@ -1,0 +1,110 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "app/CommonOptions.h"
+#include "content/scenes/Scenes.h"
+#include "platform/core/Log.h"
+#include "platform/device/AdService.h"
+#include "platform/device/Files.h"
+#include "tools/playtest/Recorder.h"
+#include "tools/playtest/ScriptedPlayer.h"
+#include "tools/playtest/Spotter.h"
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 30;
+constexpr double StallSeconds = 180;
+
+struct Request {
+    CommonOptions common;
+    int levels = 1;
+    PlayerKind player = PlayerKind::Careful;
+    uint64_t seed = 1;
+    std::string now = "2030-06-01T12:00:00Z";
+    AdBehaviour ads = AdBehaviour::Fill;
+    bool render = false;
+    std::string shotsDir;
+    std::string reportFile;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+void ReportStall(const Request& request, const Recorder& recorder) {
+    fmt::print(stderr, "Stalled after {} levels. On screen:\n{}", recorder.LevelsBehind(), Spotter::DescribeScreen());
+    const std::filesystem::path png = std::filesystem::path(request.shotsDir) / "stall.png";
+    picture::Save(std::filesystem::absolute(png));
+    fmt::print(stderr, "Saved {}\n", png.string());
+}
+
+/// True when every level was played without a stall or an error.
+bool Play(const Request& request) {
+    const Clock::time_point start = Clock::now();
+    ApplicationOptions options = request.common.ForApplication();
+    std::optional<TempDir> scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.emplace().Path();
+    options.seed = request.seed;
+    options.now = WallClock::ParseIso8601(request.now);
+
+    Recorder recorder;
+    Application application(options);
+    AdService::Get().SetBehaviour(request.ads);
+    content::RegisterScenes();
+    content::StartGame();
+
+    ScriptedPlayer player(request.player, request.seed);
+    Spotter spotter(request.shotsDir);
+    while (recorder.LevelsBehind() < request.levels && recorder.SecondsInLevel() < StallSeconds) {
+        player.Act();
+        const Clock::time_point frameStart = Clock::now();
+        application.Step(FrameSeconds);
+        recorder.Frame(MillisecondsSince(frameStart));
+        if (request.render) {
+            const DrawStats stats = picture::DrawFrame();
+            recorder.Drawn(stats, MillisecondsSince(frameStart));
+        }
+        spotter.Look();
+    }
+
+    if (!request.reportFile.empty()) {
+        const auto report = recorder.Report(spotter.Seen(), MillisecondsSince(start) / 1000);
+        WriteFileAtomically(request.reportFile, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    }
+    if (recorder.LevelsBehind() < request.levels) ReportStall(request, recorder);
+    if (!recorder.Errors().empty()) fmt::print(stderr, "{} unexpected errors in the log\n", recorder.Errors().size());
+    return recorder.LevelsBehind() >= request.levels && recorder.Errors().empty();
+}
+
+template <class E> void AddChoice(CLI::App& parser, const char* option, E& value, std::vector<std::string> names, const char* help) {
+    auto choose = [&value, names](const std::string& name) { value = E(std::ranges::find(names, name) - names.begin()); };
+    parser.add_option_function<std::string>(option, choose, help)->check(CLI::IsMember(names));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    CLI::App parser("Plays Grabbler by touches, in frames of 1/30 s and as fast as the machine allows.");
+    request.common.AddTo(parser);
+    parser.add_option("--levels", request.levels, "Stop when this many levels are complete; default 1")->check(CLI::Range(1, 1000000).description(""));
+    AddChoice(parser, "--player", request.player, {"careful", "idle", "monkey"}, "Who plays; default careful");
+    parser.add_option("--seed", request.seed, "The same seed, options and data folder give the same run");
+    parser.add_option("--now", request.now, "The UTC wall clock at the start, ISO 8601")->type_name("TIME")->check([](const std::string& text) {
+        return WallClock::ParseIso8601(text) ? "" : "not a time such as 2030-06-01T12:00:00Z";
+    });
+    AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
+    parser.add_flag("--render", request.render, "Draw every frame, off screen");
+    parser.add_option("--shots", request.shotsDir, "Save a picture every five seconds, and one of each new thing")->type_name("DIR");
+    parser.add_option("--report", request.reportFile, "Write a JSON report")->type_name("FILE");
+    CLI11_PARSE(parser, argc, argv);
+
+    Log::SetEchoLevel(LogLevel::Warning);
+    try {
+        return Play(request) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+}
