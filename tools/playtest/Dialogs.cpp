@@ -41,7 +41,8 @@ std::optional<int> Dialogs::Rank(const Button& button) const {
     if (screen.empty() || screen == "UiPanelInGame" || screen == "UiPanelMainMenu") return std::nullopt;
 
     const std::string& name = button.Owner().Name();
-    const bool declines = Contains(name, {"Close", "NoThanks", "No Thanks", "Lose", "Decline", "Later", "GiveUp", "Resume", "Back"});
+    const bool declines =
+        Contains(name, {"Close", "NoThanks", "No Thanks", "Lose", "Decline", "Later", "Leave", "Resume", "Back"});
     const bool goesOn = Contains(name, {"Continue"});
     const bool onlyToLeave = Contains(screen, {"Shop", "Purchase", "SpecialOffer", "Settings", "Pause", "CollectableManager"});
     if (onlyToLeave) return declines || goesOn ? std::optional(Wanted) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "content/devscenes/DevScenes.h"
 
+#include "content/effects/RenderingEffectsScene.h"
 #include "content/flow/FlowContent.h"
 #include "content/scenes/Scenes.h"
 #include "framework/input/InputManager.h"
@@ -15,9 +16,14 @@ namespace content {
 namespace {
 
 constexpr DevScene AllDevScenes[] = {
-    {"Game tools", BuildGameTools, true}, {"Limb bench", BuildLimbBench}, {"Test body", BuildTestBody},
-    {"Humanoid IK", BuildHumanoidIk},     {"Framework examples", BuildFrameworkExamples},
-    {"Pool test", BuildPoolTest},         {"Touch markers", BuildTouchMarkers},
+    {"Game tools", BuildGameTools, true},
+    {"Limb bench", BuildLimbBench},
+    {"Test body", BuildTestBody},
+    {"Humanoid IK", BuildHumanoidIk},
+    {"Framework examples", BuildFrameworkExamples},
+    {"Pool test", BuildPoolTest},
+    {"Touch markers", BuildTouchMarkers},
+    {"Rendering effects", BuildRenderingEffectsScene},
 };
 
 void SelectTools(const Scene& scene) {
@@ -29,7 +35,9 @@ void BuildFloor(MeshBuilder& m) {
     constexpr float Tile = 4;
     for (int row = -5; row < 100; ++row)
         for (int column = -5; column < 5; ++column)
-            m.Plane({Tile, Tile}).Move(Vec3(column + 0.5f, 0, row + 0.5f) * Tile).Paint(Color::Hex((row + column) & 1 ? 0xD9D2F7 : 0xC9C0F0));
+            m.Plane({Tile, Tile})
+                .Move(Vec3(column + 0.5f, 0, row + 0.5f) * Tile)
+                .Paint(Color::Hex((row + column) & 1 ? 0xD9D2F7 : 0xC9C0F0));
 }
 
 }  // namespace
