@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
-pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 bullet openal icu-i18n icu-uc stb imgui)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal icu-i18n icu-uc stb imgui)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 

@@ -13,7 +13,8 @@ constexpr Vec2 KeySize{336, 102};
 
 /// A button for a clip. Music loops until its button is pressed again.
 void AddKey(GameObject& board, std::shared_ptr<const AudioClip> clip, bool isMusic) {
-    kit::ButtonParts key = kit::TextButton(board, clip->Name(), kit::Sized(KeySize.x, KeySize.y), isMusic ? kit::Tone::Purple : kit::Tone::Blue, clip->Name());
+    kit::ButtonParts key = kit::TextButton(board, clip->Name(), kit::Sized(KeySize.x, KeySize.y),
+                                           isMusic ? kit::Tone::Purple : kit::Tone::Blue, clip->Name());
     key.label->fontSize = 38;
     AudioSource& source = key.Owner().Add<AudioSource>();
     source.clip = std::move(clip);

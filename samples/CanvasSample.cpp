@@ -41,7 +41,9 @@ const Sample canvas("canvas", "A card with rich text, buttons and a scroll view,
     GameObject& root = Canvas::AddScreen(scene.CreateObject("Canvas")).Owner();
     GameObject& card = Card(root, Fill({.left = 70, .right = 70, .top = 140, .bottom = 360})).Owner();
     Ribbon(card, "CANVAS", Pin(anchor::Top, {0, 70}, {700, 170}));
-    Paragraph(card, "Text wraps, shrinks to fit, changes <color=#8E5CF7>colour</color> and <size=140%>size</size>, and holds pictures: <sprite=0> 1,250 <sprite=ui/star>",
+    Paragraph(card,
+              "Text wraps, shrinks to fit, changes <color=#8E5CF7>colour</color> and <size=140%>size</size>, and holds pictures: "
+              "<sprite=0> 1,250 <sprite=ui/star>",
               Strip(1, -130, 230, 60), 64);
     AddCounterButtons(card);
     AddSpriteGallery(card);

@@ -19,7 +19,8 @@ constexpr int ScoreStep = 10;
 
 void AddStripes(GameObject& root) {
     RawImage& stripes = Node(root, "Stripes").Add<RawImage>();
-    stripes.texture = Texture::Generate(64, 64, [](Vec2 uv) { return Color::Hex(Repeat(uv.x + uv.y, 1) < 0.5f ? 0x7B4FE0 : 0x8E5CF7); });
+    stripes.texture =
+        Texture::Generate(64, 64, [](Vec2 uv) { return Color::Hex(Repeat(uv.x + uv.y, 1) < 0.5f ? 0x7B4FE0 : 0x8E5CF7); });
     stripes.uvRect = {{0, 0}, {4, 7}};
     stripes.Owner().Add<UiTextureScroller>().rawImage = stripes;
 }
@@ -54,16 +55,21 @@ void AddIdleIcons(GameObject& column) {
     UiFlexableGrid& grid = Node(column, "Icons", Sized(760, 160)).Add<UiFlexableGrid>();
     grid.fitType = UiFlexableGrid::FitType::FixedRows;
     grid.fitX = grid.fitY = true;
-    for (auto [icon, type] : {std::pair{"ui/gear", UiSimpleAnimations::Rotate360}, {"ui/gift", UiSimpleAnimations::RotateShake}, {"ui/gem", UiSimpleAnimations::ScalePunch}})
+    for (auto [icon, type] : {std::pair{"ui/gear", UiSimpleAnimations::Rotate360},
+                              {"ui/gift", UiSimpleAnimations::RotateShake},
+                              {"ui/gem", UiSimpleAnimations::ScalePunch}})
         Picture(grid.Owner(), icon, {}).Owner().Add<UiSimpleAnimations>().type = type;
 }
 
 void AddScore() {
     const int score = (ScoreManager::Score() + ScoreStep) % (TopScore + ScoreStep);
     ScoreManager::SetScore(score);
-    for (auto announce : {UiBarDemo::UpdateBar, UiStackBar::UpdateBar, UiWarBar::UpdateBar, UiStarBar::UpdateBar}) announce(float(score));
-    if (score == 0) PerfectText::ResetIncrement();
-    else PerfectText::ShowIncremental();
+    for (auto announce : {UiBarDemo::UpdateBar, UiStackBar::UpdateBar, UiWarBar::UpdateBar, UiStarBar::UpdateBar})
+        announce(float(score));
+    if (score == 0)
+        PerfectText::ResetIncrement();
+    else
+        PerfectText::ShowIncremental();
 }
 
 const Sample widgets("widgets", "Bars, a score, the praise banner and idle motions, driven by one button", [](Scene& scene) {

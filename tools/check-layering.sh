@@ -4,7 +4,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 game=(src/framework src/services src/game src/player src/progression src/ui)
-engine_libraries='SDL|GLES|GL/|EGL/|bt[A-Z]|[bB]ullet[A-Z/]|LinearMath/|ft2build|freetype/|AL/|imgui|backends/|unicode/|recastnavigation/|Detour|Recast|stb'
+engine_libraries='SDL|GLES|GL/|EGL/|bt[A-Z]|[bB]ullet[A-Z/]|LinearMath/|AL/|imgui|backends/|unicode/|recastnavigation/|Detour|Recast|stb'
 status=0
 
 # forbid RULE INCLUDE_PATTERN FOLDER...

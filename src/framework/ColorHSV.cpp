@@ -25,7 +25,8 @@ ColorHSV ColorHSV::Lerp(ColorHSV c1, ColorHSV c2, float t) {
         to += 1;
     // Wrapped here and again by the constructor, so that a hue that rounds up to 1 becomes 0.
     float hue = ::Lerp(from, to, t);
-    return {hue - std::floor(hue), ::Lerp(c1.saturation, c2.saturation, t), ::Lerp(c1.value, c2.value, t), ::Lerp(c1.alpha, c2.alpha, t)};
+    return {hue - std::floor(hue), ::Lerp(c1.saturation, c2.saturation, t), ::Lerp(c1.value, c2.value, t),
+            ::Lerp(c1.alpha, c2.alpha, t)};
 }
 
 HSV::HSV(Color color) {

@@ -1,8 +1,8 @@
 #include "content/scenes/Scenes.h"
-#include "platform/canvas/Image.h"
 #include "game/endroad/EndRoadBlock.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
@@ -63,7 +63,9 @@ TEST_F(ChapterPlayTest, TheLessonPointsAtTheOpenTileAndResumesTheGame) {
             SaveData::SetIsUfoReached(earlyUfo);
         }});
         content::StartGameAtLoader();
-        Await("the lesson", [] { return UiMapManager::Find() && Map().OpenTile() && Map().OpenTile()->Owner().IsUnder(Map().maskImage->Owner()); });
+        Await("the lesson", [] {
+            return UiMapManager::Find() && Map().OpenTile() && Map().OpenTile()->Owner().IsUnder(Map().maskImage->Owner());
+        });
         EXPECT_EQ(Time::Scale(), 0);
         TapOn(TileButton(earlyUfo ? 1 : 0));
         Await("the map to close", [] { return !UiMapManager::IsMapAnimating() && Time::Scale() == 1; });

@@ -55,7 +55,9 @@ TEST_F(GatePlayTest, ArmourKeepsAGateShutUntilItIsBroken) {
 TEST_F(GatePlayTest, PlanksFallInStepWithTheArmour) {
     Play("9, L, G, Power 5 0, A 10");
     GateArmor& armor = *FindComponent<Gate>()->gateNormalArmor;
-    const auto standing = [&] { return std::ranges::count_if(armor.gateBarriers, [](Ref<Rigidbody> plank) { return plank->IsKinematic(); }); };
+    const auto standing = [&] {
+        return std::ranges::count_if(armor.gateBarriers, [](Ref<Rigidbody> plank) { return plank->IsKinematic(); });
+    };
     // Five planks: 3.5 and 2.5 both go to the even neighbour.
     for (const auto& [damage, planks] : {std::pair{3.f, 4}, {2.f, 2}, {6.f, 0}}) {
         armor.GetHit(damage);
@@ -69,7 +71,8 @@ TEST_F(GatePlayTest, PlanksFallInStepWithTheArmour) {
 TEST_F(GatePlayTest, ASlidingGateTurnsAtBothLimits) {
     Play("12, R, G, Power 5 0, S");
     const GameObject& gate = FindComponent<Gate>()->Owner();
-    for (float limit : {-2.3f, 2.3f, -2.3f}) EXPECT_TRUE(RunUntil([&] { return std::abs(gate.Position().x - limit) < 0.02f; }, 3));
+    for (float limit : {-2.3f, 2.3f, -2.3f})
+        EXPECT_TRUE(RunUntil([&] { return std::abs(gate.Position().x - limit) < 0.02f; }, 3));
 }
 
 TEST_F(GatePlayTest, EggsRideToTheArmGateWhichGivesTheLevelThatItShows) {

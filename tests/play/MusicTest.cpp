@@ -10,8 +10,10 @@ TEST_F(MusicTest, EachPhaseOfALevelHasItsMusicAndTheMixNeverClips) {
     std::set<std::string> effects;
     ASSERT_TRUE(Audio::Get().OpenLoopback());
     Audio::Get().OnPlay.Add(owner, [&](const AudioSource& source) {
-        if (source.output->volumeParameter == "MusicVolume") pieces.push_back(source.clip->Name());
-        else effects.insert(source.clip->Name());
+        if (source.output->volumeParameter == "MusicVolume")
+            pieces.push_back(source.clip->Name());
+        else
+            effects.insert(source.clip->Name());
     });
     StartGame({.level = 2, .arms = std::vector(16, 3)});
     StartRun();

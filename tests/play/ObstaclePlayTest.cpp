@@ -1,3 +1,4 @@
+#include "game/boosters/Booster.h"
 #include "game/endroad/MoneyPile.h"
 #include "game/flow/SessionData.h"
 #include "game/obstacles/Barricade.h"
@@ -5,9 +6,8 @@
 #include "game/obstacles/InOutObstacle.h"
 #include "game/obstacles/Obstacle.h"
 #include "game/obstacles/ObstacleRoadBlock.h"
-#include "platform/audio/AudioSource.h"
 #include "game/obstacles/SawObstacle.h"
-#include "game/boosters/Booster.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
 #include "play/RoadTest.h"
 
@@ -38,7 +38,8 @@ TEST_F(ObstaclePlayTest, EachObstacleCostsPowerOnceInItsLaneAndNothingInAnother)
         RunPast(object);
         EXPECT_FLOAT_EQ(SessionData::Instance()->PowerLevel(), power - 1) << object.Name();
     }
-    for (Ref<Obstacle> obstacle : FindComponents<Obstacle>()) EXPECT_EQ(obstacle->IsDisabled(), obstacle->Owner().Position().x > 0);
+    for (Ref<Obstacle> obstacle : FindComponents<Obstacle>())
+        EXPECT_EQ(obstacle->IsDisabled(), obstacle->Owner().Position().x > 0);
 }
 
 TEST_F(ObstaclePlayTest, WithTwoArmsTheWeakerTakesTheBlow) {
@@ -121,7 +122,8 @@ TEST_F(ObstaclePlayTest, EachBarricadeLosesItsPartsInOrderAndHurtsWhileItStands)
         EXPECT_FALSE(order[2]->IsFlown());
         barricade->OnHit(1e5f);
         EXPECT_FALSE(barricade->Owner().IsActiveSelf());
-        for (Ref<BarricadePart> part : barricade->barricadeParts) EXPECT_TRUE(part->IsFlown() && part->Owner().IsActiveInHierarchy());
+        for (Ref<BarricadePart> part : barricade->barricadeParts)
+            EXPECT_TRUE(part->IsFlown() && part->Owner().IsActiveInHierarchy());
     }
     barricades[3]->OnHit(-1e5f);
     RunPast(barricades[3]->Owner());

@@ -61,7 +61,8 @@ TEST_F(UfoPlayTest, ATankerIsJumpedByItsBeamOrBurstsWhereItIsHit) {
         /// How many slices swing to the right; none when it stays whole.
         int rightDoor;
     };
-    for (const Case& test : {Case{"TankerL", -3, 0}, {"TankerR", 3, 0}, {"TankerL", 3, 1}, {"TankerL", 0.5f, 2}, {"TankerR", -3, 3}}) {
+    for (const Case& test :
+         {Case{"TankerL", -3, 0}, {"TankerR", 3, 0}, {"TankerL", 3, 1}, {"TankerL", 0.5f, 2}, {"TankerR", -3, 3}}) {
         SCOPED_TRACE(fmt::format("{} at {}", test.kind, test.x));
         Play(fmt::format("3, M, UFO, {}", test.kind));
         const Ref<UfoPortal> portal = FindComponent<UfoPortal>();
@@ -70,7 +71,8 @@ TEST_F(UfoPlayTest, ATankerIsJumpedByItsBeamOrBurstsWhereItIsHit) {
 
         const TruckPortalController& truck = *portal->truckController;
         EXPECT_EQ(truck.mainTruckParts[0]->IsActiveSelf(), test.rightDoor == 0);
-        EXPECT_EQ(std::ranges::count_if(truck.parts, [](Ref<GameObject> part) { return part->Parent()->Name() == "RightHinge"; }), test.rightDoor);
+        EXPECT_EQ(std::ranges::count_if(truck.parts, [](Ref<GameObject> part) { return part->Parent()->Name() == "RightHinge"; }),
+                  test.rightDoor);
         EXPECT_FLOAT_EQ(SessionData::Instance()->PowerLevel(), test.rightDoor == 0 ? 1 : 0);
     }
 }

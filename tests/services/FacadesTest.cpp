@@ -88,7 +88,9 @@ TEST_F(FacadesTest, TheCombinedOfferSucceedsThreeTimesEachAlreadyOwned) {
     Launch(0);
     std::string events;
     auto note = [&](const char* what) {
-        return [&events, what](PurchaseType type) { events += fmt::format("{} {}{}; ", what, ToString(type), TarvoIap::IsPurchased(type) ? " owned" : ""); };
+        return [&events, what](PurchaseType type) {
+            events += fmt::format("{} {}{}; ", what, ToString(type), TarvoIap::IsPurchased(type) ? " owned" : "");
+        };
     };
     TarvoIap::PurchaseInitiated.Add(owner, note("begin"));
     TarvoIap::PurchaseSucceeded.Add(owner, note("got"));

@@ -44,7 +44,8 @@ TEST_F(NotificationsTest, RemindersAreScheduledWhileAwayAndCancelledOnReturn) {
     EXPECT_EQ(Scheduled().front().fireTime, WallClock::ParseIso8601("2030-06-01T13:00"));
     EXPECT_EQ(Scheduled()[29].fireTime, WallClock::ParseIso8601("2030-06-15T19:00"));
     EXPECT_EQ(Scheduled().back().fireTime, WallClock::ParseIso8601("2030-06-28T19:00"));
-    for (const LocalNotification& reminder : Scheduled()) EXPECT_EQ((reminder.title + reminder.text).find('{'), std::string::npos);
+    for (const LocalNotification& reminder : Scheduled())
+        EXPECT_EQ((reminder.title + reminder.text).find('{'), std::string::npos);
 
     const int eveningId = Scheduled()[1].id;
     Skip(7h + 30min);

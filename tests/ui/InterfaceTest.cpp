@@ -1,11 +1,11 @@
 #include "content/ui/PopupFrame.h"
+#include "framework/settings/SettingsManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Slider.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "framework/settings/SettingsManager.h"
 #include "services/ads/TarvoAds.h"
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
@@ -53,7 +53,8 @@ TEST_F(InterfaceTest, PanelsFollowTheGameState) {
     EXPECT_TRUE(EventSystem::IsShown(level.Owner()));
     EXPECT_EQ(level.GetText(), "Level 3");
     EXPECT_FALSE(TouchPointOf("OpenSettings"));
-    for (float x : {0.1f, 0.5f, 0.9f}) EXPECT_FALSE(EventSystem::Raycast(Screen::Size() * Vec2(x, 0.3f))) << "steering is blocked";
+    for (float x : {0.1f, 0.5f, 0.9f})
+        EXPECT_FALSE(EventSystem::Raycast(Screen::Size() * Vec2(x, 0.3f))) << "steering is blocked";
 
     GameManager::GameOver();
     RunSeconds(1);

@@ -43,7 +43,8 @@ TEST_F(WidgetsTest, BarFollowsItsClassOnlyWhileShownAndPulsesWhenFull) {
     EXPECT_FALSE(bar.IsActive());
     EXPECT_EQ(bar.stackText->GetText(), "0/25") << "a delayed appearance is never cancelled";
 
-    for (auto [amount, text, pulses] : {std::tuple{12.5f, "12.5/25", false}, {25, "25/25", true}, {24, "24/25", false}, {25, "25/25", true}}) {
+    for (auto [amount, text, pulses] :
+         {std::tuple{12.5f, "12.5/25", false}, {25, "25/25", true}, {24, "24/25", false}, {25, "25/25", true}}) {
         UiBarDemo::UpdateBar(amount);
         RunSeconds(0.3);
         EXPECT_EQ(bar.stackText->GetText(), text);
@@ -65,7 +66,9 @@ TEST_F(WidgetsTest, StarBarKeepsItsLitStarsUntilShownAgain) {
         part.iconOff = Node(part.Owner(), "Off");
         bar.starParts.push_back(part);
     }
-    auto fills = [&] { return Vec3(bar.starParts[0]->fill->fillAmount, bar.starParts[1]->fill->fillAmount, bar.starParts[2]->fill->fillAmount); };
+    auto fills = [&] {
+        return Vec3(bar.starParts[0]->fill->fillAmount, bar.starParts[1]->fill->fillAmount, bar.starParts[2]->fill->fillAmount);
+    };
     bar.Activate();
     for (auto [amount, expected] : {std::pair{5.f, Vec3(1, 0.5f, 0)}, {0, {1, 0, 0}}, {10, {1, 1, 1}}}) {
         UiStarBar::UpdateBar(amount);

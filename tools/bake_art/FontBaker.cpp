@@ -97,7 +97,8 @@ std::vector<stbrp_rect> Pack(const std::vector<Glyph>& glyphs) {
     std::vector<stbrp_node> nodes(SheetSize);
     stbrp_context packer;
     stbrp_init_target(&packer, SheetSize, SheetSize, nodes.data(), int(nodes.size()));
-    if (!stbrp_pack_rects(&packer, places.data(), int(places.size()))) throw std::runtime_error("the glyphs overflow their sheet");
+    if (!stbrp_pack_rects(&packer, places.data(), int(places.size())))
+        throw std::runtime_error("the glyphs overflow their sheet");
     return places;
 }
 
@@ -135,7 +136,8 @@ void BakeFont(const std::filesystem::path& fontFile, const std::filesystem::path
 
     int unused, capHeight;
     stbtt_GetCodepointBox(&font, 'H', &unused, &unused, &unused, &capHeight);
-    std::string index = fmt::format("font {} {}\n", capHeight * stbtt_ScaleForMappingEmToPixels(&font, 1), float(Spread) / EmPixels);
+    std::string index =
+        fmt::format("font {} {}\n", capHeight * stbtt_ScaleForMappingEmToPixels(&font, 1), float(Spread) / EmPixels);
     std::vector<unsigned char> sheet(SheetSize * SheetSize);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];

@@ -58,9 +58,12 @@ Picture Describe(const fs::path& svg, const fs::path& artDir, const fs::path& ba
     if (auto scale = Numbers(drawing, "data-scale", svg); !scale.empty()) picture.scale = scale[0];
     if (auto index = Numbers(drawing, "data-inline", svg); !index.empty()) picture.inlineIndex = int(index[0]);
     const std::vector<float> border = Numbers(drawing, "data-border", svg);
-    if (border.size() == 1) picture.border.fill(border[0]);
-    else if (border.size() == 4) std::ranges::copy(border, picture.border.begin());
-    else if (!border.empty()) fail("data-border must hold one number or four");
+    if (border.size() == 1)
+        picture.border.fill(border[0]);
+    else if (border.size() == 4)
+        std::ranges::copy(border, picture.border.begin());
+    else if (!border.empty())
+        fail("data-border must hold one number or four");
 
     auto [left, right, top, bottom] = picture.border;
     if ((left + right) * picture.scale > picture.width || (top + bottom) * picture.scale > picture.height)
@@ -123,7 +126,8 @@ std::string SpriteLine(const Picture& picture, int sheetWidth, int sheetHeight) 
     const float u = 1.f / sheetWidth, v = 1.f / sheetHeight;
     return fmt::format("sprite {} {} {} {} {} {} {} {} {} {}\n", picture.name, picture.sheet, picture.width / picture.scale,
                        picture.height / picture.scale, fmt::join(picture.border, " "), picture.x * u,
-                       1 - (picture.y + picture.height) * v, (picture.x + picture.width) * u, 1 - picture.y * v, picture.inlineIndex);
+                       1 - (picture.y + picture.height) * v, (picture.x + picture.width) * u, 1 - picture.y * v,
+                       picture.inlineIndex);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ void Finger::Drag(Vec2 from, Vec2 to, int frames) {
     steps.push_back([to] { Input::PostRelease(to); });
 }
 
-void Finger::Rest(int frames) { steps.insert(steps.end(), size_t(frames), [] {}); }
+void Finger::Rest(int frames) {
+    steps.insert(steps.end(), size_t(frames), [] {});
+}
 
 void Finger::Slide(float pixels) {
     const Vec2 screen = Screen::Size();

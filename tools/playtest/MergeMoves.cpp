@@ -25,7 +25,8 @@ float Merit(const LimbSlot& from, const LimbSlot& to) {
     if (TutorialManager::IsAt({TutorialStep::MergeArm, TutorialStep::MergeLeg})) return pair ? 1 : 0;
     if (IsStorage(from) && !IsStorage(to) && to.IsEmpty()) return 50 + level + forArms;
     if (IsStorage(from) && pair) return 40 - level + forArms;
-    if (IsStorage(from) && !IsStorage(to) && from.CurrentLegType() > to.CurrentLegType()) return 20 + level - float(to.CurrentLegType()) + 10 * forArms;
+    if (IsStorage(from) && !IsStorage(to) && from.CurrentLegType() > to.CurrentLegType())
+        return 20 + level - float(to.CurrentLegType()) + 10 * forArms;
 
     // Two limbs on the body are worth more than the one that they make, so they merge only for one that waits in storage.
     auto holdsLimb = [](auto&& belongs) { return [belongs](Ref<LimbSlot> slot) { return !slot->IsEmpty() && belongs(*slot); }; };

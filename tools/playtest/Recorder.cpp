@@ -62,10 +62,14 @@ void Recorder::OnLevelComplete() {
     const bool bonus = GameManager::IsBonusLevel();
     const char* ending = Player::Instance()->CurrentState() == Player::States::UfoFinish ? "UfoFinish" : "Finish";
     const float money = SessionData::Instance()->CollectedMoneyInLevel;
-    levels.push_back({{"level", SaveData::CurrentLevel()}, {"bonus", bonus}, {"ending", ending},
-                      {"run_seconds", Rounded(runSeconds)}, {"money_earned", Rounded(money)}, {"limbs_bought", limbsBought}});
-    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}\n", bonus ? "bonus at" : "level   ", SaveData::CurrentLevel(), ending, runSeconds, money,
-               limbsBought, Player::Instance()->TotalPower());
+    levels.push_back({{"level", SaveData::CurrentLevel()},
+                      {"bonus", bonus},
+                      {"ending", ending},
+                      {"run_seconds", Rounded(runSeconds)},
+                      {"money_earned", Rounded(money)},
+                      {"limbs_bought", limbsBought}});
+    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}\n", bonus ? "bonus at" : "level   ",
+               SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought, Player::Instance()->TotalPower());
     std::fflush(stdout);
     reloaded = false;
 }
@@ -108,7 +112,9 @@ nlohmann::ordered_json Recorder::Report(const std::vector<std::string>& seen, do
         {"loading_frame_ms_max", Percentile(loadTimes, 1)},
     };
     if (!frameTimes.empty())
-        report["render"] = {{"frame_ms_p99", Percentile(frameTimes, 0.99)}, {"draw_calls_max", mostDrawn.drawCalls}, {"triangles_max", mostDrawn.triangles}};
+        report["render"] = {{"frame_ms_p99", Percentile(frameTimes, 0.99)},
+                            {"draw_calls_max", mostDrawn.drawCalls},
+                            {"triangles_max", mostDrawn.triangles}};
     if (memoryAfterLevel10) report["rss_mb"]["after_level_10"] = *memoryAfterLevel10;
     report["rss_mb"]["end"] = ResidentMegabytes();
     return report;

@@ -83,7 +83,8 @@ Vec2 ScriptedPlayer::Anywhere() {
 bool ScriptedPlayer::AnswerTheDevice() {
     if (const AdService* ads = AdService::Existing(); ads && ads->Showing()) {
         if (ads->SecondsLeft() <= 0) finger.Tap(ads->CloseButtonPosition());
-    } else if (auto* notifications = NotificationService::Existing(); notifications && notifications->Permission() == NotificationPermission::Pending) {
+    } else if (auto* notifications = NotificationService::Existing();
+               notifications && notifications->Permission() == NotificationPermission::Pending) {
         finger.Tap(notifications->AnswerButtonPosition(kind != PlayerKind::Idle));
     } else {
         return false;
@@ -106,7 +107,9 @@ void ScriptedPlayer::PlayMergeArea() {
     const bool eager = kind != PlayerKind::Idle && mergeMoves < MaxMergeMoves;
     // Whatever catches a touch in the middle of the screen would catch a drag too.
     const Ref<GameObject> cover = EventSystem::Raycast(Screen::Size() / 2);
-    if (Player::Instance()->CurrentState() != Player::States::EventRun || (cover && cover->GetComponentInParent<UiInputBlocker>())) return;
+    if (Player::Instance()->CurrentState() != Player::States::EventRun ||
+        (cover && cover->GetComponentInParent<UiInputBlocker>()))
+        return;
 
     const bool mustDrag = TutorialManager::IsAt({MergeArm, MergeLeg}) || !AlienSlotManager::Instance()->CanMove();
     const bool mustBuy = TutorialManager::IsAt({BuyLeg, BuyLeg2, BuySlot});
@@ -129,9 +132,12 @@ void ScriptedPlayer::PlayMergeArea() {
 
 void ScriptedPlayer::Steer() {
     const Player& alien = *Player::Instance();
-    if (TutorialManager::IsAt({TutorialStep::Swerve})) wantedX = alien.TargetXPosition() > 1.5f ? -2.f : alien.TargetXPosition() < -1.5f || wantedX == 0 ? 2.f : wantedX;
-    else if (kind == PlayerKind::Idle) wantedX = 0;
-    else if (EveryFewFrames(3)) wantedX = ChooseRoadX(alien);
+    if (TutorialManager::IsAt({TutorialStep::Swerve}))
+        wantedX = alien.TargetXPosition() > 1.5f ? -2.f : alien.TargetXPosition() < -1.5f || wantedX == 0 ? 2.f : wantedX;
+    else if (kind == PlayerKind::Idle)
+        wantedX = 0;
+    else if (EveryFewFrames(3))
+        wantedX = ChooseRoadX(alien);
 
     const float step = Clamp(wantedX - alien.TargetXPosition(), -MaxSteerStep, MaxSteerStep);
     if (std::abs(step) < 0.02f) return;

@@ -60,7 +60,8 @@ void Spotter::LookAtRoad() {
         if (view.z < 0 || view.z > NearEnough || !Rect{{0.1f, 0.3f}, {0.9f, 0.9f}}.Contains(view)) continue;
         part->Owner().ForEachComponent<Component>([&](Component& component) {
             const std::string name = TypeName(typeid(component));
-            static const std::set<std::string> plumbing = {"LevelPart", "AdaptiveLevelItem", "Rigidbody", "FixedLane", "Animator"};
+            static const std::set<std::string> plumbing = {"LevelPart", "AdaptiveLevelItem", "Rigidbody", "FixedLane",
+                                                           "Animator"};
             if (!plumbing.contains(name) && !name.ends_with("Collider") && !name.ends_with("Renderer")) Note(name);
         });
         ShootOnce(part->Label());

@@ -30,7 +30,9 @@ struct Request {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 void ReportStall(const Request& request, const Recorder& recorder) {
     fmt::print(stderr, "Stalled after {} levels. On screen:\n{}", recorder.LevelsBehind(), Spotter::DescribeScreen());
@@ -77,7 +79,8 @@ bool Play(const Request& request) {
     return recorder.LevelsBehind() >= request.levels && recorder.Errors().empty();
 }
 
-template <class E> void AddChoice(CLI::App& parser, const char* option, E& value, std::vector<std::string> names, const char* help) {
+template <class E>
+void AddChoice(CLI::App& parser, const char* option, E& value, std::vector<std::string> names, const char* help) {
     auto choose = [&value, names](const std::string& name) { value = E(std::ranges::find(names, name) - names.begin()); };
     parser.add_option_function<std::string>(option, choose, help)->check(CLI::IsMember(names));
 }
@@ -88,15 +91,19 @@ int main(int argc, char** argv) {
     Request request;
     CLI::App parser("Plays Grabbler by touches, in frames of 1/30 s and as fast as the machine allows.");
     request.common.AddTo(parser);
-    parser.add_option("--levels", request.levels, "Stop when this many levels are complete; default 1")->check(CLI::Range(1, 1000000).description(""));
+    parser.add_option("--levels", request.levels, "Stop when this many levels are complete; default 1")
+        ->check(CLI::Range(1, 1000000).description(""));
     AddChoice(parser, "--player", request.player, {"careful", "idle", "monkey"}, "Who plays; default careful");
     parser.add_option("--seed", request.seed, "The same seed, options and data folder give the same run");
-    parser.add_option("--now", request.now, "The UTC wall clock at the start, ISO 8601")->type_name("TIME")->check([](const std::string& text) {
-        return WallClock::ParseIso8601(text) ? "" : "not a time such as 2030-06-01T12:00:00Z";
-    });
+    parser.add_option("--now", request.now, "The UTC wall clock at the start, ISO 8601")
+        ->type_name("TIME")
+        ->check([](const std::string& text) {
+            return WallClock::ParseIso8601(text) ? "" : "not a time such as 2030-06-01T12:00:00Z";
+        });
     AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
     parser.add_flag("--render", request.render, "Draw every frame, off screen");
-    parser.add_option("--shots", request.shotsDir, "Save a picture every five seconds, and one of each new thing")->type_name("DIR");
+    parser.add_option("--shots", request.shotsDir, "Save a picture every five seconds, and one of each new thing")
+        ->type_name("DIR");
     parser.add_option("--report", request.reportFile, "Write a JSON report")->type_name("FILE");
     CLI11_PARSE(parser, argc, argv);
 

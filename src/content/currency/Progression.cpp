@@ -27,7 +27,8 @@ const Upgrades& UpgradeAssets() {
         Upgrades upgrades;
         for (const DataValue& item : data.Items()) upgrades.push_back(std::make_shared<TarvoUpgrade>(TarvoUpgrade::Read(item)));
         for (UpgradeType type : UpgradesInUse) {
-            if (std::ranges::count(upgrades, type, &TarvoUpgrade::type) != 1) data.Fail(fmt::format("needs exactly one {}", ToString(type)));
+            if (std::ranges::count(upgrades, type, &TarvoUpgrade::type) != 1)
+                data.Fail(fmt::format("needs exactly one {}", ToString(type)));
         }
         return upgrades;
     });
@@ -108,13 +109,17 @@ void LoadProgressionTuning() {
 }
 
 void AddProgression(Scene& scene) {
-    scene.CreateObject("CurrencyManager").Add<CurrencyManager>([](CurrencyManager& manager) { manager.allCurrencies = CurrencyRecords(); });
+    scene.CreateObject("CurrencyManager").Add<CurrencyManager>([](CurrencyManager& manager) {
+        manager.allCurrencies = CurrencyRecords();
+    });
     scene.CreateObject("TarvoUpgradeManager").Add<TarvoUpgradeManager>().upgrades = UpgradeAssets();
 }
 
 std::vector<Template<PoolableObject>> CurrencyTemplates() {
-    std::vector<Template<PoolableObject>> items{TicketTemplate(UiSkipitAnimation::ScreenKey, "UI"), TicketTemplate(UiSkipitAnimation::WorldKey, {})};
-    for (const Currency& currency : CurrencyRecords()) items.insert(items.end(), {currency.flow, currency.flowObject, currency.flowParticle});
+    std::vector<Template<PoolableObject>> items{TicketTemplate(UiSkipitAnimation::ScreenKey, "UI"),
+                                                TicketTemplate(UiSkipitAnimation::WorldKey, {})};
+    for (const Currency& currency : CurrencyRecords())
+        items.insert(items.end(), {currency.flow, currency.flowObject, currency.flowParticle});
     return items;
 }
 

@@ -35,7 +35,8 @@ std::vector<SaveDataAdjuster::PlayerData> ReadPresets() {
     for (const DataValue& entry : DataValue::Load("tuning/SavePresets.json").Items(1)) {
         presets.push_back({entry["Money"].Float(0), entry["CurrentLevel"].Int(0), entry["ArmSpeedLevel"].Int(1),
                            entry["RangeLevel"].Int(1), entry["SlotLevel"].Int(1), entry["LegCount"].Int(1)});
-        for (const DataValue& limb : entry["LegData"].Items()) presets.back().LegData.push_back(LimbTypes(limb.Int(0, MaxLimbLevel)));
+        for (const DataValue& limb : entry["LegData"].Items())
+            presets.back().LegData.push_back(LimbTypes(limb.Int(0, MaxLimbLevel)));
     }
     return presets;
 }
@@ -52,7 +53,8 @@ void AnimateHand(GameObject& marker) {
     auto controller = std::make_shared<AnimatorController>();
     controller->joints = {"Picture"};
     controller->parameters = {{"isPressed", AnimatorParameterKind::Bool}};
-    AnimationClip dip{0.25f, false, [](Pose pose, float t) { pose[0].scale = Vec3(1 - 0.25f * std::sin(t * Pi)); }, {{0.9f, "HandStop"}}};
+    AnimationClip dip{
+        0.25f, false, [](Pose pose, float t) { pose[0].scale = Vec3(1 - 0.25f * std::sin(t * Pi)); }, {{0.9f, "HandStop"}}};
     controller->states = {{.name = "Rest"}, {.name = "Pressed", .clips = {dip}}};
     controller->transitions = {{.from = "Rest", .to = "Pressed", .parameter = "isPressed", .fade = 0},
                                {.from = "Pressed", .to = "Rest", .parameter = "isPressed", .value = 0}};
@@ -94,8 +96,11 @@ void BuildFrameworkExamples(Scene& scene) {
     AddBlock(tools, "Block", {5, 0.5f, 0}, vec::One, palette::Offer).Add<StartCubeRotate>();
 
     GameObject& town = scene.CreateObject("Town");
-    const std::vector<Bounds> walls = {{{-3, 0, 4}, {3, 1.5f, 4.4f}},   {{-3, 0, 9.6f}, {3, 1.5f, 10}}, {{-3, 0, 4}, {-2.6f, 1.5f, 10}},
-                                       {{2.6f, 0, 4}, {3, 1.5f, 10}}, {{-4, 0, 0.5f}, {1, 1, 1}}};
+    const std::vector<Bounds> walls = {{{-3, 0, 4}, {3, 1.5f, 4.4f}},
+                                       {{-3, 0, 9.6f}, {3, 1.5f, 10}},
+                                       {{-3, 0, 4}, {-2.6f, 1.5f, 10}},
+                                       {{2.6f, 0, 4}, {3, 1.5f, 10}},
+                                       {{-4, 0, 0.5f}, {1, 1, 1}}};
     for (const Bounds& wall : walls) AddBlock(town, "Wall", wall.Center(), wall.Size(), palette::Card);
 
     GameObject& thief = scene.CreateObject("Robber", {-2, 0, -2});

@@ -29,7 +29,8 @@ namespace content {
 namespace {
 
 /// A tentacle that leaves a post towards the right. With a target, it reaches for that.
-TentacleRig AddBenchLimb(GameObject& parent, const std::string& name, Vec3 position, LimbTypes level, Ref<GameObject> target = nullptr) {
+TentacleRig AddBenchLimb(GameObject& parent, const std::string& name, Vec3 position, LimbTypes level,
+                         Ref<GameObject> target = nullptr) {
     GameObject& mount = parent.CreateChild(name, position).SetLocalRotation(LimbRotation(90, 25));
     AddBlock(mount, "Post", {}, Vec3(0.6f), palette::Ink);
     const TentacleRig rig = AddTentacle(mount, target, int(level));
@@ -43,7 +44,8 @@ TentacleRig AddBenchLimb(GameObject& parent, const std::string& name, Vec3 posit
 /// A curl that is `size` of its full length and bend.
 std::vector<BonePose> Curl(const chain::Bones& bones, float size) {
     std::vector<BonePose> poses;
-    for (Ref<GameObject> bone : bones) poses.push_back({bone->LocalPosition() * Lerp(0.3f, 1.f, size), Euler(-5 * size, 0, 3 * size)});
+    for (Ref<GameObject> bone : bones)
+        poses.push_back({bone->LocalPosition() * Lerp(0.3f, 1.f, size), Euler(-5 * size, 0, 3 * size)});
     return poses;
 }
 
@@ -107,7 +109,8 @@ template <class Debugger> Debugger& AddLegDebugger(LegController& leg, const Lim
     debugger.legMesh = debugger.visualMesh = leg.limbVisual->legRenderer;
     // The foot point is kept at a tenth of full size.
     debugger.legTarget = AddBlock(*stepping.target, "Marker", {}, Vec3(3), palette::Ad).GetComponent<MeshRenderer>();
-    debugger.legTargetGhost = AddBlock(*stepping.targetGhost, "Marker", {}, Vec3(0.3f), palette::Money).GetComponent<MeshRenderer>();
+    debugger.legTargetGhost =
+        AddBlock(*stepping.targetGhost, "Marker", {}, Vec3(0.3f), palette::Money).GetComponent<MeshRenderer>();
     debugger.legTarget->SetEnabled(false);
     debugger.legTargetGhost->SetEnabled(false);
     return debugger;
@@ -124,7 +127,9 @@ class LegStarter : public Component {
     }
 };
 
-void AddLimbDatabase(Scene& scene) { scene.CreateObject("LegTypeDatabase").Add<LegTypeDatabase>().legTypeDatas = LimbCatalogue(); }
+void AddLimbDatabase(Scene& scene) {
+    scene.CreateObject("LegTypeDatabase").Add<LegTypeDatabase>().legTypeDatas = LimbCatalogue();
+}
 
 }  // namespace
 

@@ -24,7 +24,8 @@ constexpr float ZoneLabelRadius = 282;
 constexpr float NeedleSweep = 78;
 
 LevelCompleteStar& AddStar(GameObject& row, Vec2 position, float size, float tilt) {
-    GameObject& socket = Picture(row, "ui/star_empty", At(position.x, position.y, size, size)).Owner().SetLocalEuler({0, 0, tilt});
+    GameObject& socket =
+        Picture(row, "ui/star_empty", At(position.x, position.y, size, size)).Owner().SetLocalEuler({0, 0, tilt});
     LevelCompleteStar& star = socket.Add<LevelCompleteStar>();
     star.starImage = Picture(socket, "ui/star", Fill());
     star.particle = AddSparkleBurst(socket, palette::Money, 2 * CanvasEffectScale);
@@ -84,7 +85,8 @@ LevelEndBonusReward& AddMultiplier(GameObject& panel) {
     AddClaimButton(reward);
 
     reward.noThanksButtonCg = Group(group.Owner(), "NoThanks", At(0, -725, 520, 120));
-    LinkButton(reward.noThanksButtonCg->Owner(), "NoThanksButton", Fill(), "No, thanks").OnClick(&reward, &LevelEndBonusReward::OnNoThanksButtonClick);
+    LinkButton(reward.noThanksButtonCg->Owner(), "NoThanksButton", Fill(), "No, thanks")
+        .OnClick(&reward, &LevelEndBonusReward::OnNoThanksButtonClick);
     return reward;
 }
 

@@ -72,7 +72,8 @@ void AddMainMenuPanel(GameObject& canvas) {
     title.Owner().SetLocalEuler({0, 0, 3});
     // It shades the merge area's buttons, which do not work yet, and reaches down behind the banner.
     Picture(area, "ui/veil", Strip(0, -400, 1000), Color::Hex(0x2A1C63, 0.82f));
-    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY").OnClick(&panel, &UiPanelMainMenu::StartButton);
+    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY")
+        .OnClick(&panel, &UiPanelMainMenu::StartButton);
 }
 
 InGameParts AddInGamePanel(GameObject& canvas) {
@@ -106,7 +107,8 @@ void AddGameOverPanel(GameObject& canvas) {
     Backdrop(panel.Owner());
     Ribbon(panel.Owner(), "GAME OVER", At(0, 520, 900, 190), Tone::Red);
     GameObject& upsideDown = Node(panel.Owner(), "Upside Down", At(0, 20, 520, 520)).SetLocalEuler({0, 0, 160});
-    UiSimpleAnimations& flailing = Picture(upsideDown, "ui/alien", Fill(), Color::Hex(0xB9B4D6)).Owner().Add<UiSimpleAnimations>();
+    UiSimpleAnimations& flailing =
+        Picture(upsideDown, "ui/alien", Fill(), Color::Hex(0xB9B4D6)).Owner().Add<UiSimpleAnimations>();
     flailing.type = UiSimpleAnimations::RotateShake;
     flailing.rotateShakeRotationRange = {-10, 10};
     flailing.rotateShakeWaitDuration = {0.5f, 1.5f};

@@ -14,7 +14,8 @@ constexpr float RowPitch = 190;
 
 /// An icon and a name on the left of a well, whose right is left for the control.
 GameObject& AddRow(GameObject& card, int index, std::string_view icon, std::string name) {
-    GameObject& row = Patch(card, Strip(1, -130 - index * RowPitch, RowPitch - 24, 40), Color::Hex(0xF1E2C6), 40).Owner().SetName(name);
+    GameObject& row =
+        Patch(card, Strip(1, -130 - index * RowPitch, RowPitch - 24, 40), Color::Hex(0xF1E2C6), 40).Owner().SetName(name);
     Picture(row, icon, Pin(anchor::Left, {24, 0}, {112, 112}));
     InkLabel(row, std::move(name), Pin(anchor::Left, {156, 0}, {230, 70}), 56).alignment = anchor::Left;
     return row;
@@ -57,7 +58,8 @@ void AddSettingsButton(const InGameParts& inGame) {
     CanvasGroup& group = Group(inGame.hud, "SettingsButton", Pin(anchor::TopLeft, {30, -24}, {124, 128}));
     SettingsUI& opener = group.Owner().Add<SettingsUI>();
     opener.cg = group;
-    IconButton(group.Owner(), "OpenSettings", Fill(), Tone::Purple, "ui/gear").OnClick(&opener, &SettingsUI::SettingsButtonClicked);
+    IconButton(group.Owner(), "OpenSettings", Fill(), Tone::Purple, "ui/gear")
+        .OnClick(&opener, &SettingsUI::SettingsButtonClicked);
     inGame.panel.uiElements.push_back(opener);
 }
 

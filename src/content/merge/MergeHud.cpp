@@ -30,8 +30,8 @@ StatParts AddStat(GameObject& parent, Vec2 side, std::string_view icon) {
     constexpr float Drift = 44;
     GameObject& pill = kit::Pill(parent, kit::Pin(side, {}, {320, 84})).Owner();
     kit::Picture(pill, icon, kit::Pin(anchor::Left, {-24, 0}, {104, 104}));
-    return {kit::Label(pill, "", kit::Fill({.left = 84, .right = 28}), 58, palette::Money), AddArrow(pill, Drift, "merge/stat_up"),
-            AddArrow(pill, -Drift, "merge/stat_down")};
+    return {kit::Label(pill, "", kit::Fill({.left = 84, .right = 28}), 58, palette::Money),
+            AddArrow(pill, Drift, "merge/stat_up"), AddArrow(pill, -Drift, "merge/stat_down")};
 }
 
 void AddSpeedAndPower(InterfaceLayers& layers) {
@@ -51,7 +51,8 @@ void AddSpeedAndPower(InterfaceLayers& layers) {
 
 void AddMoveWarning(GameObject& hud) {
     CanvasGroup& group = kit::Group(hud, "MergeAreaInfo", kit::At(0, -120, 900, 150), false);
-    kit::Label(kit::Card(group.Owner(), kit::Fill(), palette::Warning).Owner(), "You need an arm and a leg to move!", kit::At(0, 8, 820, 90), 58);
+    kit::Label(kit::Card(group.Owner(), kit::Fill(), palette::Warning).Owner(), "You need an arm and a leg to move!",
+               kit::At(0, 8, 820, 90), 58);
     group.Owner().Add<UiMergeAreaInfo>().cg = group;
 }
 

@@ -51,7 +51,8 @@ OfferParts Dress(UiRewardedOfferPopup& popup, const Look& look) {
     popup.ufoParticle = OnUnscaledTime(AddTwinkle(*picture.Parent(), palette::Money, 3, CanvasEffectScale));
     Text& info = Paragraph(frame.card, look.info, InfoPlace(), 62);
 
-    ButtonParts button = BlankButton(frame.card, "Take", ButtonPlace(), Tone::Blue).OnClick(&popup, &UiRewardedOfferPopup::OnUpgradeButtonClicked);
+    ButtonParts button =
+        BlankButton(frame.card, "Take", ButtonPlace(), Tone::Blue).OnClick(&popup, &UiRewardedOfferPopup::OnUpgradeButtonClicked);
     popup.skipItPart = AddAdOrSkipItSign(button.face, At(-150, 0, 112, 112));
     GameObject& claimText = Label(button.face, "CLAIM", At(60, 0, 280, 100), 76).Owner();
     Glint(button);
@@ -70,7 +71,8 @@ OfferParts DressLevelOffer(UiLevelOfferPopup& popup, const Look& look) {
 
 OfferParts DressLimbOffer(UiLimbOfferPopup& popup, const Look& look, Place limbPlace) {
     OfferParts parts = DressLevelOffer(popup, look);
-    for (int level = 1; level <= int(LimbTypes::Type9); ++level) popup.legSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
+    for (int level = 1; level <= int(LimbTypes::Type9); ++level)
+        popup.legSprites.push_back(Sprite::Get(fmt::format("gates/arm{}", level)));
     popup.baseLegImage = Picture(parts.picture, "gates/arm1", limbPlace);
     return parts;
 }
@@ -108,7 +110,8 @@ void AddArmGateOffer(GameObject& layer) {
 
 void AddLimbLevelOffer(GameObject& layer) {
     auto& popup = AddPopup<UiPopupNewLegBaseLevelUpgrade>(layer, "LimbLevelOffer", PopupPanelType::NewLegBaseLevelUpgrade);
-    GameObject& picture = DressLimbOffer(popup, {"LEVEL UP", Tone::Purple, "offers/limb_lab", tint::Lilac}, At(-148, -50, 210, 210)).picture;
+    GameObject& picture =
+        DressLimbOffer(popup, {"LEVEL UP", Tone::Purple, "offers/limb_lab", tint::Lilac}, At(-148, -50, 210, 210)).picture;
     popup.nextLegImage = Picture(picture, "gates/arm2", At(172, -8, 280, 280));
     popup.fromLevelText = AddLevelPlate(picture, {-160, -185}, 84, palette::Ad);
     popup.toLevelText = AddLevelPlate(picture, {155, -182}, 100, palette::Go);
@@ -127,7 +130,8 @@ void AddFreeLimbOffer(GameObject& layer) {
 
 void AddMultiplierOffer(GameObject& layer) {
     auto& popup = AddPopup<UiPopupMoneyMultiplier>(layer, "MultiplierOffer", PopupPanelType::MoneyMultiplierUpgrade);
-    OfferParts parts = Dress(popup, {"MORE MONEY", Tone::Gold, "offers/multiplier", tint::Mint, "Earn more money on every run, for good!"});
+    OfferParts parts =
+        Dress(popup, {"MORE MONEY", Tone::Gold, "offers/multiplier", tint::Mint, "Earn more money on every run, for good!"});
     popup.multiplierText = Label(parts.picture, "", At(0, 20, 330, 200), 190, palette::Money);
 
     auto& reward = AddRewardPanel<UiPopupMoneyMultiplierRewardPanel>(popup, "More money!");
@@ -147,9 +151,11 @@ void AddGift(GameObject& layer) {
     PopupFrame frame = AddPopupFrame(popup, "A GIFT FOR YOU", CardSize, Tone::Green);
     AddIllustration(frame, "offers/gift", tint::Butter);
     InkLabel(frame.card, "Ten limbs and counting!", Strip(1, -632, 70, 70), 54);
-    InkLabel(frame.card, fmt::format("<sprite=ui/coin>{} + <sprite=ui/skipit>{}", FormatNumber(popup.moneyCount, "N0"), popup.skipItCount),
+    InkLabel(frame.card,
+             fmt::format("<sprite=ui/coin>{} + <sprite=ui/skipit>{}", FormatNumber(popup.moneyCount, "N0"), popup.skipItCount),
              Strip(1, -710, 110, 70), 92);
-    Glint(TextButton(frame.card, "Take", ButtonPlace(), Tone::Green, "CLAIM").OnClick(&popup, &UiPopup10thArmGift::OnButtonClicked));
+    Glint(TextButton(frame.card, "Take", ButtonPlace(), Tone::Green, "CLAIM")
+              .OnClick(&popup, &UiPopup10thArmGift::OnButtonClicked));
 }
 
 Image& AddClockHand(GameObject& clock, Vec2 size, Color color) {

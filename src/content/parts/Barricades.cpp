@@ -15,7 +15,8 @@ constexpr float PostX = 1.35f;
 enum class Goes { Early, Last };
 
 /// Pieces that go early do so in the order in which they are added.
-GameObject& AddPiece(Barricade& barricade, Goes goes, const std::string& name, const std::function<void(MeshBuilder&)>& build, Vec3 position) {
+GameObject& AddPiece(Barricade& barricade, Goes goes, const std::string& name, const std::function<void(MeshBuilder&)>& build,
+                     Vec3 position) {
     Rigidbody& body = AddLoosePiece(barricade.Owner(), name, build, position);
     BarricadePart& part = body.Owner().Add<BarricadePart>();
     part.rb = body;
@@ -40,7 +41,8 @@ void BuildWooden(Barricade& barricade) {
 void BuildPolice(Barricade& barricade) {
     static constexpr Color Blue = Color::Hex(0x2456D6);
     const auto trestle = [](MeshBuilder& m) {
-        for (float side : {-1.f, 1.f}) m.Box({0.24f, 1.4f, 0.14f}, 0.04f).Rotate(side * 14, 0, 0).Move(0, 0, side * -0.19f).Paint(Steel);
+        for (float side : {-1.f, 1.f})
+            m.Box({0.24f, 1.4f, 0.14f}, 0.04f).Rotate(side * 14, 0, 0).Move(0, 0, side * -0.19f).Paint(Steel);
     };
     const auto board = [](MeshBuilder& m) { StripedBoard(m, {Width, 0.42f, 0.12f}, Chalk, Blue); };
     const auto lamp = [](MeshBuilder& m) { m.Capsule(0.19f, 0.5f, 8).Glow(0.8f).Gloss(1); };
@@ -54,7 +56,9 @@ void BuildPolice(Barricade& barricade) {
 void BuildArmy(Barricade& barricade) {
     static constexpr Vec3 Bag{Width / 4, 0.44f, 0.8f};
     static constexpr Color Khaki = Color::Hex(0xCDB77E), Olive = Color::Hex(0x7F9150);
-    const auto sandbag = [](MeshBuilder& m) { m.Box(Bag + 0.03f, 0.18f, 2).Gradient(Color::White.Shaded(0.8f), Color::White).Gloss(0); };
+    const auto sandbag = [](MeshBuilder& m) {
+        m.Box(Bag + 0.03f, 0.18f, 2).Gradient(Color::White.Shaded(0.8f), Color::White).Gloss(0);
+    };
     for (int row = 2; row >= 0; --row) {
         const int count = row == 1 ? 3 : 4 - row;
         for (int i = 0; i < count; ++i) {

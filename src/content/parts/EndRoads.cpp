@@ -43,7 +43,8 @@ EndRoadPlanner& AddRows(RoadPartHandler& road, const PartTuning::EndRoad& plan) 
     planner.exponentialHealthMultiplier = std::pow(plan.lastHealth / plan.firstHealth, 1 / float(plan.rows - 1));
     planner.Plan();
     for (Ref<EndRoadBlockGroup> row : planner.endRoadBlockGroups)
-        for (Ref<EndRoadBlock> block : row->endRoadBlocks) block->moneyBlock->value = plan.firstMoney + plan.moneyPerRow * float(row->index);
+        for (Ref<EndRoadBlock> block : row->endRoadBlocks)
+            block->moneyBlock->value = plan.firstMoney + plan.moneyPerRow * float(row->index);
     return planner;
 }
 

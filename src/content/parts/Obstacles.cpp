@@ -46,7 +46,9 @@ void BuildCone(GameObject& root) {
     });
 }
 
-Vec3 CellAt(int index, int rows) { return {float(index % Columns - 1) * Pitch, 0, (float(index / Columns) - float(rows - 1) / 2) * Pitch}; }
+Vec3 CellAt(int index, int rows) {
+    return {float(index % Columns - 1) * Pitch, 0, (float(index / Columns) - float(rows - 1) / 2) * Pitch};
+}
 
 /// A dark plate with a red rim and a socket for each cell.
 void BuildPlate(MeshBuilder& m, int rows) {
@@ -109,7 +111,8 @@ void BuildBlade(MeshBuilder& m) {
     std::vector<Vec2> edge;
     for (int i = 0; i < Teeth; ++i) {
         const float angle = 2 * Pi * float(i) / Teeth;
-        for (const auto& [turn, radius] : {std::pair{0.f, 0.76f}, {0.06f, 1.f}}) edge.push_back(Vec2(std::cos(angle + turn), std::sin(angle + turn)) * radius);
+        for (const auto& [turn, radius] : {std::pair{0.f, 0.76f}, {0.06f, 1.f}})
+            edge.push_back(Vec2(std::cos(angle + turn), std::sin(angle + turn)) * radius);
     }
     m.Extrude(edge, 0.1f).Rotate(90, 0, 0).Paint(Steel).Gloss(0.9f).Glow(0.25f);
     m.Cylinder(0.52f, 0.16f, 14).Paint(Danger).Gloss(0.6f);
@@ -141,7 +144,9 @@ void BuildSaw(GameObject& root, bool upright) {
     saw.rotateSpeed = 1.3f;
     saw.leftLimit = root.CreateChild("LeftLimit", {-Travel, 0, 0});
     saw.rightLimit = root.CreateChild("RightLimit", {Travel, 0, 0});
-    saw.sawBlade = AddModel(root, "SawBlade", BuildBlade, {0, upright ? 0.85f : 0.65f, 0}).SetLocalScale(BladeRadius).SetLocalEuler({upright ? 90 : 0, 0, 0});
+    saw.sawBlade = AddModel(root, "SawBlade", BuildBlade, {0, upright ? 0.85f : 0.65f, 0})
+                       .SetLocalScale(BladeRadius)
+                       .SetLocalEuler({upright ? 90 : 0, 0, 0});
     saw.sawCollider = AddTrigger(root, {1.5f, 1.5f, upright ? 0.5f : 1.5f}).Owner();
     saw.sawAudioSource = AddSawSound(root);
     AddShadow(*saw.sawCollider, {2.6f, upright ? 1.5f : 2.6f});
@@ -163,8 +168,14 @@ std::vector<Template<>> ObstacleTemplates() {
         {"HumanPod", BuildHumanPod},
         {"CircularSawHorizontal", [](GameObject& root) { BuildSaw(root, false); }},
         {"CircularSawVertical", [](GameObject& root) { BuildSaw(root, true); }},
-        {"Inout1", [](GameObject& root) { BuildPins(root, {{{true, true}, 0.9f}, {{false, false}, 0.7f}}); }},
-        {"Inout2", [](GameObject& root) { BuildPins(root, {{{true, false, true, false}, 0.4f}, {{false, true, false, true}, 0.4f}}); }},
+        {"Inout1",
+         [](GameObject& root) {
+             BuildPins(root, {{{true, true}, 0.9f}, {{false, false}, 0.7f}});
+         }},
+        {"Inout2",
+         [](GameObject& root) {
+             BuildPins(root, {{{true, false, true, false}, 0.4f}, {{false, true, false, true}, 0.4f}});
+         }},
         {"Spike3", [](GameObject& root) { BuildSpikes(root, 1); }},
         {"Spike6", [](GameObject& root) { BuildSpikes(root, 2); }},
         {"Spike9", [](GameObject& root) { BuildSpikes(root, 3); }},

@@ -16,7 +16,8 @@ GameObject& AddModel(GameObject& parent, const std::string& name, const std::fun
     return AddMesh(parent.CreateChild(name, position), CachedMesh("Parts/" + name, build)).Owner();
 }
 
-Rigidbody& AddLoosePiece(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build, Vec3 position) {
+Rigidbody& AddLoosePiece(GameObject& parent, const std::string& name, const std::function<void(MeshBuilder&)>& build,
+                         Vec3 position) {
     GameObject& piece = AddModel(parent, name, build, position).SetLayer({});
     const Bounds bounds = piece.GetComponent<MeshRenderer>()->mesh->LocalBounds();
     piece.Add<BoxCollider>([&](BoxCollider& box) {

@@ -14,9 +14,13 @@ std::vector<Template<>> RoadPartTemplates() {
         {"GateBase", parts::BuildStatGate},
         {"ArmGate", parts::BuildArmGate},
         {"ArmAddGate", parts::BuildAddArmGate},
-        {"MoneyPile", [](GameObject& root) { AddTwinkle(parts::AddMoneyPile(root, PartTuning::Get().roadMoney).Owner()).playOnEnable = true; }},
+        {"MoneyPile",
+         [](GameObject& root) {
+             AddTwinkle(parts::AddMoneyPile(root, PartTuning::Get().roadMoney).Owner()).playOnEnable = true;
+         }},
     };
-    for (const auto& family : {parts::ObstacleTemplates(), parts::BoosterTemplates(), parts::WallTemplates(), parts::UfoTemplates()})
+    for (const auto& family :
+         {parts::ObstacleTemplates(), parts::BoosterTemplates(), parts::WallTemplates(), parts::UfoTemplates()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }

@@ -15,7 +15,11 @@ void BuildSaucer(MeshBuilder& m) {
     m.Dome(0.88f, 16).Move(0, 0.5f, 0).Gradient(Color::Hex(0x1FB5C9), Color::Hex(0xB8FFF4)).Glow(0.4f);
     m.Lathe({{0, -0.62f}, {0.5f, -0.56f}, {0.7f, -0.45f}}, Sides).Paint(Beam).Glow();
     for (int i = 0; i < Lamps; ++i)
-        m.Sphere(0.15f, 6).Move(0, 0.29f, 1.58f).Rotate(0, 360.f * float(i) / Lamps, 0).Paint(i % 2 ? palette::Money : palette::Go).Glow();
+        m.Sphere(0.15f, 6)
+            .Move(0, 0.29f, 1.58f)
+            .Rotate(0, 360.f * float(i) / Lamps, 0)
+            .Paint(i % 2 ? palette::Money : palette::Go)
+            .Glow();
     m.All().Gloss(0.85f);
 }
 
@@ -48,7 +52,8 @@ ParticleSystem& AddBeam(GameObject& parent, Vec3 foot, float radius, float heigh
     motes.picture = ParticlePicture::Sparkle;
 
     const auto light = Assets::Cached<Material>("BeamLight", [] { return Material::Unlit(Color::White, Blend::Alpha); });
-    AddMesh(motes.Owner().CreateChild("Light").SetLocalScale({radius, height, radius}), CachedMesh("BeamLight", BuildLight), light);
+    AddMesh(motes.Owner().CreateChild("Light").SetLocalScale({radius, height, radius}), CachedMesh("BeamLight", BuildLight),
+            light);
     return motes;
 }
 

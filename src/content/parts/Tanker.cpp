@@ -27,12 +27,15 @@ void BuildCab(MeshBuilder& m) {
 void BuildTankSlice(MeshBuilder& m, int slice) {
     const float right = Cuts[slice], left = Cuts[slice + 1], middle = (left + right) / 2;
     const float endRight = slice == 1 ? right - 0.5f : right, endLeft = slice == SliceCount - 1 ? left + 0.45f : left;
-    m.Cylinder({endLeft, TankY, 0}, {endRight, TankY, 0}, TankRadius, TankRadius, 16).Paint([](const Vertex& v) {
-        return std::abs(v.normal.x) > 0.9f ? palette::Ink : Color::Hex(0xEEF1FA);
-    }).Gloss(0.9f);
-    if (endRight != right) m.Dome(TankRadius, 16).Scale(1, 0.4f, 1).Aim(vec::Right).Move(endRight, TankY, 0).Paint(Steel).Gloss(0.9f);
+    m.Cylinder({endLeft, TankY, 0}, {endRight, TankY, 0}, TankRadius, TankRadius, 16)
+        .Paint([](const Vertex& v) { return std::abs(v.normal.x) > 0.9f ? palette::Ink : Color::Hex(0xEEF1FA); })
+        .Gloss(0.9f);
+    if (endRight != right)
+        m.Dome(TankRadius, 16).Scale(1, 0.4f, 1).Aim(vec::Right).Move(endRight, TankY, 0).Paint(Steel).Gloss(0.9f);
     if (endLeft != left) m.Dome(TankRadius, 16).Scale(1, 0.4f, 1).Aim(vec::Left).Move(endLeft, TankY, 0).Paint(Steel).Gloss(0.9f);
-    m.Cylinder({middle - 0.4f, TankY, 0}, {middle + 0.4f, TankY, 0}, TankRadius + 0.03f, TankRadius + 0.03f, 16).Paint(Danger).Gloss(0.7f);
+    m.Cylinder({middle - 0.4f, TankY, 0}, {middle + 0.4f, TankY, 0}, TankRadius + 0.03f, TankRadius + 0.03f, 16)
+        .Paint(Danger)
+        .Gloss(0.7f);
     m.Cylinder(0.34f, 0.25f, 10, 0.05f).Move(middle, TankY + TankRadius + 0.05f, 0).Paint(Iron);
     m.Extrude(outline::Star(2, 0.42f, 0.42f), 0.08f).Move(middle, TankY, -TankRadius - 0.06f).Paint(palette::Money);
 }
@@ -59,7 +62,8 @@ TruckPortalController& AddTanker(GameObject& root) {
     truck.mainTruckParts = {whole};
 
     for (int slice = 0; slice < SliceCount; ++slice)
-        truck.parts.push_back(AddModel(root, fmt::format("TankerSlice{}", slice), [slice](MeshBuilder& m) { BuildSlice(m, slice); }));
+        truck.parts.push_back(
+            AddModel(root, fmt::format("TankerSlice{}", slice), [slice](MeshBuilder& m) { BuildSlice(m, slice); }));
     truck.destroyParts = truck.parts;
     for (int lane = 1; lane < SliceCount; ++lane) {
         truck.rightPivots.push_back(root.CreateChild("RightHinge", {Cuts[0], 0, 0}));

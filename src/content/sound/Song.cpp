@@ -83,7 +83,8 @@ private:
 
     void PlayDrums(const Groove& groove, bool fill) {
         auto hits = [&](std::string_view pattern, const Tone& drum, float gain, float pan) {
-            ForEachNote(pattern, [&](char hit, double at, float) { Add(rhythm, at, drum, hit == 'x' ? gain : gain * 0.45f, pan); });
+            ForEachNote(pattern,
+                        [&](char hit, double at, float) { Add(rhythm, at, drum, hit == 'x' ? gain : gain * 0.45f, pan); });
         };
         hits(groove.kick, Blip({170, 70, 52, 48, 46}, 0.2f), 0.75f, 0);
         hits(fill ? SnareFill : groove.snare, Burst({2100, 1600}, 0.16f, 1, 0.7f), 0.75f, -0.1f);

@@ -13,7 +13,8 @@ Tone WithGain(Tone tone, float gain) {
 }
 
 /// Notes one after another, `gap` seconds apart.
-void Arpeggio(Track& track, Instrument voice, std::initializer_list<const char*> notes, float gap, float hold, float gain = 1, float at = 0) {
+void Arpeggio(Track& track, Instrument voice, std::initializer_list<const char*> notes, float gap, float hold, float gain = 1,
+              float at = 0) {
     for (const char* note : notes) {
         track.Add(at, WithGain(voice(NoteHz(note), hold), gain));
         at += gap;
@@ -22,16 +23,33 @@ void Arpeggio(Track& track, Instrument voice, std::initializer_list<const char*>
 
 /// Air that swells and fades.
 Tone Whoosh(Glide centre, float seconds, float gain) {
-    return {.wave = Wave::Noise, .seconds = seconds, .gain = gain, .attack = seconds * 0.4f, .release = seconds * 0.6f, .filter = Filter::BandPass,
-            .cutoff = std::move(centre), .resonance = 2};
+    return {.wave = Wave::Noise,
+            .seconds = seconds,
+            .gain = gain,
+            .attack = seconds * 0.4f,
+            .release = seconds * 0.6f,
+            .filter = Filter::BandPass,
+            .cutoff = std::move(centre),
+            .resonance = 2};
 }
 
 Tone Boing(Glide pitch, float seconds, float gain = 1) {
-    return {.wave = Wave::Triangle, .pitch = std::move(pitch), .seconds = seconds, .gain = gain, .decay = seconds / 2, .release = seconds / 3, .vibrato = {21, 2.2f}};
+    return {.wave = Wave::Triangle,
+            .pitch = std::move(pitch),
+            .seconds = seconds,
+            .gain = gain,
+            .decay = seconds / 2,
+            .release = seconds / 3,
+            .vibrato = {21, 2.2f}};
 }
 
 Tone Knock(float hz, float gain = 1) {
-    return {.pitch = {hz, hz * 0.85f}, .seconds = 0.1f, .gain = gain, .attack = 0.001f, .decay = 0.025f, .overtone = {2.7f, 1.6f, 0.012f}};
+    return {.pitch = {hz, hz * 0.85f},
+            .seconds = 0.1f,
+            .gain = gain,
+            .attack = 0.001f,
+            .decay = 0.025f,
+            .overtone = {2.7f, 1.6f, 0.012f}};
 }
 
 Tone Tinkle(float hz, float gain) {
@@ -41,7 +59,12 @@ Tone Tinkle(float hz, float gain) {
 Tone Bubble(float hz, float gain) { return Blip({hz, hz * 2.1f}, 0.07f, gain); }
 
 Tone Beam(Glide pitch) {
-    return {.pitch = std::move(pitch), .seconds = 0.7f, .attack = 0.08f, .release = 0.35f, .vibrato = {13, 1.8f}, .overtone = {2, 0.7f, 1}};
+    return {.pitch = std::move(pitch),
+            .seconds = 0.7f,
+            .attack = 0.08f,
+            .release = 0.35f,
+            .vibrato = {13, 1.8f},
+            .overtone = {2, 0.7f, 1}};
 }
 
 /// Small sounds of random pitch, spread over a stretch of time and ever fainter unless `fade` is 0.
@@ -58,7 +81,8 @@ void Scatter(Track& track, const Shower& shower) {
     RandomGenerator random(uint64_t(shower.count));
     for (int i = 0; i < shower.count; ++i) {
         float progress = (float(i) + 0.7f * random.Value()) / float(shower.count);
-        track.Add(Lerp(shower.from, shower.to, progress), shower.piece(random.Range(shower.lowHz, shower.highHz), shower.gain * (1 - shower.fade * progress)));
+        track.Add(Lerp(shower.from, shower.to, progress),
+                  shower.piece(random.Range(shower.lowHz, shower.highHz), shower.gain * (1 - shower.fade * progress)));
     }
 }
 
@@ -76,8 +100,15 @@ const Vowel Hut{{600, 680, 520}, {1150, 1250, 1500}};
 
 /// A cartoon voice: a buzzing throat heard through the mouth.
 void Cry(Track& track, const Vowel& vowel, Glide pitch, float seconds, float at = 0) {
-    Tone throat{.wave = Wave::Saw, .pitch = std::move(pitch), .seconds = seconds, .attack = 0.025f, .release = seconds * 0.4f, .filter = Filter::BandPass,
-                .cutoff = vowel.low, .resonance = 4, .vibrato = {9, 0.55f}};
+    Tone throat{.wave = Wave::Saw,
+                .pitch = std::move(pitch),
+                .seconds = seconds,
+                .attack = 0.025f,
+                .release = seconds * 0.4f,
+                .filter = Filter::BandPass,
+                .cutoff = vowel.low,
+                .resonance = 4,
+                .vibrato = {9, 0.55f}};
     track.Add(at, throat);
     throat.cutoff = vowel.high;
     track.Add(at, WithGain(throat, 0.8f));
@@ -188,8 +219,15 @@ void AddSlot(Track& t) {
 void BodyTouch(Track& t) { t.Add(0, Boing({190, 290, 210}, 0.32f)); }
 
 void StrechBody(Track& t) {
-    t.Add(0, {.wave = Wave::Saw, .pitch = {95, 130, 240}, .seconds = 0.3f, .attack = 0.05f, .release = 0.1f, .filter = Filter::LowPass,
-              .cutoff = {350, 1400}, .resonance = 4, .tremolo = {30, 0.6f}});
+    t.Add(0, {.wave = Wave::Saw,
+              .pitch = {95, 130, 240},
+              .seconds = 0.3f,
+              .attack = 0.05f,
+              .release = 0.1f,
+              .filter = Filter::LowPass,
+              .cutoff = {350, 1400},
+              .resonance = 4,
+              .tremolo = {30, 0.6f}});
 }
 
 void WallClimb(Track& t) {
@@ -259,15 +297,29 @@ void ObstacleInOut(Track& t) {
 
 void ObstacleSaw(Track& t) {
     for (double at : {0.0, 0.4}) {
-        t.Add(at, {.wave = Wave::Saw, .pitch = {150}, .seconds = 0.6f, .attack = 0.2f, .release = 0.2f, .filter = Filter::BandPass, .cutoff = {1300},
-                   .resonance = 2, .tremolo = {25, 0.5f}});
+        t.Add(at, {.wave = Wave::Saw,
+                   .pitch = {150},
+                   .seconds = 0.6f,
+                   .attack = 0.2f,
+                   .release = 0.2f,
+                   .filter = Filter::BandPass,
+                   .cutoff = {1300},
+                   .resonance = 2,
+                   .tremolo = {25, 0.5f}});
         t.Add(at, Whoosh({3200}, 0.6f, 0.3f));
     }
 }
 
 void Car(Track& t) {
-    t.Add(0, {.wave = Wave::Saw, .pitch = {48, 95, 125, 88, 118, 140}, .seconds = 1.3f, .attack = 0.08f, .release = 0.7f, .filter = Filter::LowPass,
-              .cutoff = {350, 1000, 600}, .resonance = 2, .tremolo = {24, 0.55f}});
+    t.Add(0, {.wave = Wave::Saw,
+              .pitch = {48, 95, 125, 88, 118, 140},
+              .seconds = 1.3f,
+              .attack = 0.08f,
+              .release = 0.7f,
+              .filter = Filter::LowPass,
+              .cutoff = {350, 1000, 600},
+              .resonance = 2,
+              .tremolo = {24, 0.55f}});
     for (float at : {0.05f, 0.22f}) Arpeggio(t, Brass, {"F4", "A4"}, 0, 0.11f, 0.4f, at);
 }
 
@@ -291,7 +343,12 @@ void PeopleDie(Track& t) {
 
 void PoliceWarning(Track& t) {
     for (auto [at, seconds] : {std::pair{0.f, 0.11f}, {0.16f, 0.36f}}) {
-        t.Add(at, {.pitch = {1950, 2150, 2100}, .seconds = seconds, .attack = 0.015f, .release = 0.05f, .vibrato = {38, 1}, .tremolo = {38, 0.5f}});
+        t.Add(at, {.pitch = {1950, 2150, 2100},
+                   .seconds = seconds,
+                   .attack = 0.015f,
+                   .release = 0.05f,
+                   .vibrato = {38, 1},
+                   .tremolo = {38, 0.5f}});
         t.Add(at, Whoosh({2100}, seconds, 0.5f));
     }
 }
@@ -341,12 +398,30 @@ constexpr Recipe Recipes[] = {
     {Sounds::ObstacleSaw, 0.8, 0.15f, ObstacleSaw, true},
     {Sounds::PeopleDie, 0.23, 0.3f, PeopleDie},
     {Sounds::PoliceWarning, 0.55, 0.16f, PoliceWarning},
-    {Sounds::ScreamMan, 0.52, 0.28f, [](Track& t) { Cry(t, Aah, {190, 300, 290, 250, 170}, 0.5f); }},
-    {Sounds::ScreamMan, 0.47, 0.28f, [](Track& t) { Cry(t, Whoa, {150, 240, 320, 210}, 0.45f); }},
-    {Sounds::ScreamMan, 0.37, 0.28f, [](Track& t) { Cry(t, Yow, {210, 380, 300, 190}, 0.35f); }},
-    {Sounds::ScreamWoman, 0.32, 0.2f, [](Track& t) { Cry(t, Eek, {520, 800, 860, 780}, 0.3f); }},
-    {Sounds::ScreamWoman, 0.5, 0.2f, [](Track& t) { Cry(t, Aah, {480, 700, 680, 600, 450}, 0.48f); }},
-    {Sounds::ScreamWoman, 0.4, 0.2f, [](Track& t) { Cry(t, Yow, {420, 760, 640, 440}, 0.38f); }},
+    {Sounds::ScreamMan, 0.52, 0.28f,
+     [](Track& t) {
+         Cry(t, Aah, {190, 300, 290, 250, 170}, 0.5f);
+     }},
+    {Sounds::ScreamMan, 0.47, 0.28f,
+     [](Track& t) {
+         Cry(t, Whoa, {150, 240, 320, 210}, 0.45f);
+     }},
+    {Sounds::ScreamMan, 0.37, 0.28f,
+     [](Track& t) {
+         Cry(t, Yow, {210, 380, 300, 190}, 0.35f);
+     }},
+    {Sounds::ScreamWoman, 0.32, 0.2f,
+     [](Track& t) {
+         Cry(t, Eek, {520, 800, 860, 780}, 0.3f);
+     }},
+    {Sounds::ScreamWoman, 0.5, 0.2f,
+     [](Track& t) {
+         Cry(t, Aah, {480, 700, 680, 600, 450}, 0.48f);
+     }},
+    {Sounds::ScreamWoman, 0.4, 0.2f,
+     [](Track& t) {
+         Cry(t, Yow, {420, 760, 640, 440}, 0.38f);
+     }},
     {Sounds::BulletShoot, 0.19, 0.25f, BulletShoot},
     {Sounds::StrechBody, 0.32, 0.22f, StrechBody},
     {Sounds::SoldierWarning, 0.52, 0.35f, SoldierWarning},

@@ -6,7 +6,6 @@
 #include "platform/overlay/Inspector.h"
 #include "progression/currency/CurrencyFlowObject.h"
 #include "progression/currency/CurrencyFlowParticle.h"
-
 #include "progression/currency/CurrencyManager.h"
 #include "ui/hud/ScoreManager.h"
 #include "ui/texts/PerfectText.h"

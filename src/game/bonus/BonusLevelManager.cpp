@@ -30,7 +30,8 @@ std::shared_ptr<QuestBase> NewQuest(QuestType type) {
 bool BonusLevelManager::IsEligibleForBonusLevel() const { return SaveData::CurrentLevel() >= bonusLevelStartLevel; }
 
 TimeSpan BonusLevelManager::TimeLeftForBonusLevel() const {
-    return SpanOfSeconds(bonusLevelCooldownHours * SecondsPerHour) - (WallClock::UtcNow() - TKPlayerPrefs::GetTimestamp(LastStartKey));
+    return SpanOfSeconds(bonusLevelCooldownHours * SecondsPerHour) -
+           (WallClock::UtcNow() - TKPlayerPrefs::GetTimestamp(LastStartKey));
 }
 
 const BonusQuests& BonusLevelManager::currentBonusLevelQuests() const {

@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 11> QuestTexts = {
 }  // namespace
 
 const std::vector<std::string_view> QuestTypeNames = {
-    "None", "CatchNormalHuman", "CatchFatHuman", "CatchShooter1Human", "CatchShooter2Human", "CatchBossHuman",
-    "CollectArms", "CollectMoney", "DodgeBullets", "FinishLevelInTime", "DodgeObstacles",
+    "None",        "CatchNormalHuman", "CatchFatHuman", "CatchShooter1Human", "CatchShooter2Human", "CatchBossHuman",
+    "CollectArms", "CollectMoney",     "DodgeBullets",  "FinishLevelInTime",  "DodgeObstacles",
 };
 
 std::string QuestEntry::Name() const {

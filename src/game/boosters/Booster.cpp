@@ -6,7 +6,8 @@
 
 void Booster::Start() {
     const BoosterMaterialHandler& materials = *BoosterMaterialHandler::Instance();
-    rend->SetSharedMaterial(BoosterTypes == BoosterType::SpeedDown ? materials.BoosterMaterialRed() : materials.BoosterMaterialGreen());
+    rend->SetSharedMaterial(BoosterTypes == BoosterType::SpeedDown ? materials.BoosterMaterialRed()
+                                                                   : materials.BoosterMaterialGreen());
 }
 
 void Booster::ActivateBooster() {

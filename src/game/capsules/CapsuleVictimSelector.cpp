@@ -4,5 +4,6 @@
 #include "game/flow/GameManager.h"
 
 void CapsuleVictimSelector::Start() {
-    if (!victimTemplates.empty()) Instantiate(GameManager::IsBonusLevel() ? astronautTemplate : GetRandom(victimTemplates), Owner());
+    if (!victimTemplates.empty())
+        Instantiate(GameManager::IsBonusLevel() ? astronautTemplate : GetRandom(victimTemplates), Owner());
 }

@@ -52,7 +52,9 @@ void GlassCapsule::Break() {
     mainCollider->SetEnabled(false);
     if (moneyBlock) moneyBlock->Drop(Owner().Position());
     tween::Kill(Owner());
-    tween::ScaleY(visualRoot, 0, CollapseSeconds()).SetEase(Ease::InOutSine).OnComplete(this, [this] { visualRoot->SetActive(false); });
+    tween::ScaleY(visualRoot, 0, CollapseSeconds()).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+        visualRoot->SetActive(false);
+    });
     tubeRenderer->SetEnabled(false);
     GlassShatterEffect::ShatterAt(Owner().Position());
     crackEffect->Shatter();

@@ -21,7 +21,9 @@ constexpr float SizeUpSeconds = 0.25f;
 
 void CollectedPieceVisual::SetStartSize() {
     Owner().SetLocalEuler({90, 0, 0}).SetLocalScale(0);
-    tween::Scale(Owner(), StartSize, SizeUpSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] { OnStartSizeSetComplete.Raise(); });
+    tween::Scale(Owner(), StartSize, SizeUpSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+        OnStartSizeSetComplete.Raise();
+    });
 }
 
 void CollectedPieceVisual::SetFlyToConveyorSize() {

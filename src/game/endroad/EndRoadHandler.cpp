@@ -7,7 +7,8 @@
 
 void EndRoadHandler::Init() {
     const int chapter = std::clamp(SaveData::EndRoadLevel(), 0, int(endRoadTemplates.size()) - 1);
-    const Template<RoadPartHandler>& road = GameManager::IsBonusLevel() ? bonusEndRoadTemplate : endRoadTemplates[size_t(chapter)];
+    const Template<RoadPartHandler>& road =
+        GameManager::IsBonusLevel() ? bonusEndRoadTemplate : endRoadTemplates[size_t(chapter)];
     currentEndRoad = Instantiate(road, endRoadSpawnPoint->Position(), endRoadSpawnPoint->Rotation(), Owner());
     endRoadFeature = currentEndRoad->Feature().As<::EndRoadFeature>();
     currentEndRoad->Init();

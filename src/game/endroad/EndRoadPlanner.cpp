@@ -28,7 +28,8 @@ void EndRoadPlanner::Plan() {
 float EndRoadPlanner::HealthOfRow(int index) const {
     switch (orderingType) {
         case EndRoadBlockOrderingType::Linear: return linearHealthStart + linearHealthIncrease * float(index);
-        case EndRoadBlockOrderingType::Exponential: return exponentialHealthStart * std::pow(exponentialHealthMultiplier, float(index));
+        case EndRoadBlockOrderingType::Exponential:
+            return exponentialHealthStart * std::pow(exponentialHealthMultiplier, float(index));
         case EndRoadBlockOrderingType::Curve: return healthCurve.Evaluate(InverseLerp(0, float(groupCount - 1), float(index)));
     }
     return 0;

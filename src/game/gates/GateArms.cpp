@@ -61,13 +61,15 @@ void Gate::RefreshArmGate() {
 float Gate::currentMainTarget() const {
     const GameSettings& settings = SettingsManager::GameSettings();
     if (isArmGate)
-        return Requirement(isArmGateRequirementsOverride, hitRequirementsOverride, settings.ArmGateLevelHitRequirements, mainGateLevel - 1);
-    return Requirement(isAddArmGateRequirementsOverride, addArmHitRequirementsOverride, settings.AddArmGateLevelHitRequirements, mainGateLevel);
+        return Requirement(isArmGateRequirementsOverride, hitRequirementsOverride, settings.ArmGateLevelHitRequirements,
+                           mainGateLevel - 1);
+    return Requirement(isAddArmGateRequirementsOverride, addArmHitRequirementsOverride, settings.AddArmGateLevelHitRequirements,
+                       mainGateLevel);
 }
 
 float Gate::currentSideTarget() const {
-    return Requirement(isArmGateRequirementsOverride, eggRequirementsOverride, SettingsManager::GameSettings().ArmGateSlotPodRequirements,
-                       sideGateLevel);
+    return Requirement(isArmGateRequirementsOverride, eggRequirementsOverride,
+                       SettingsManager::GameSettings().ArmGateSlotPodRequirements, sideGateLevel);
 }
 
 void Gate::UpdateMainBar() {

@@ -3,7 +3,9 @@
 #include "platform/scene/GameObject.h"
 
 void ModularGateVisualHandler::UpdateVisuals() {
-    const auto place = [](Ref<GameObject> piece, float x, float y, Vec3 scale) { piece->SetLocalPosition({x, y, 0}).SetLocalScale(scale); };
+    const auto place = [](Ref<GameObject> piece, float x, float y, Vec3 scale) {
+        piece->SetLocalPosition({x, y, 0}).SetLocalScale(scale);
+    };
     const float side = gateWidth / 2;
     const Vec2 inner{gateWidth - 2 * edgeWidth, gateHeight - 2 * edgeWidth};
     const Vec3 corner{edgeWidth, edgeWidth, gateDepth};

@@ -18,7 +18,9 @@ namespace {
 
 using Attribute = HumanGroupAttributeType;
 
-bool IsArmedShooter(const Ref<Human>& human) { return HumanGroup::IsBaseType(human->humanType, HumanBaseType::Shooter) && !human->IsUnarmed; }
+bool IsArmedShooter(const Ref<Human>& human) {
+    return HumanGroup::IsBaseType(human->humanType, HumanBaseType::Shooter) && !human->IsUnarmed;
+}
 
 }  // namespace
 
@@ -145,7 +147,9 @@ void HumanGroup::OnDestroyTruck() {
     for (Ref<Human> human : FreeHumans()) human->OnDestroyTruck();
 }
 
-bool HumanGroup::IsOnVehicle() const { return attributeType == Attribute::HumanTruck || attributeType == Attribute::DestructibleTruck; }
+bool HumanGroup::IsOnVehicle() const {
+    return attributeType == Attribute::HumanTruck || attributeType == Attribute::DestructibleTruck;
+}
 
 std::vector<Ref<Human>> HumanGroup::FreeHumans() const {
     std::vector<Ref<Human>> free = humans;

@@ -26,7 +26,10 @@ void BarricadePart::FlyOff() {
 }
 
 void BarricadePart::GetHit() {
-    if (!isFlown) tween::LocalMove(Owner(), {Within(getHitDistance), 0, Within(getHitDistance)}, 0.1f).SetAdditive().SetLoops(2, Loop::Yoyo);
+    if (!isFlown)
+        tween::LocalMove(Owner(), {Within(getHitDistance), 0, Within(getHitDistance)}, 0.1f)
+            .SetAdditive()
+            .SetLoops(2, Loop::Yoyo);
 }
 
 void Barricade::Activate() {

@@ -20,7 +20,8 @@ Vec3 Surface::GetRandomArmPoint(Vec3 characterPosPosition, bool isRight) const {
 
 void ClimbWall::Detected() {
     if (std::exchange(isWorldPosCalculated, true)) return;
-    for (Surface* surface : {&FrontSurface, &RightSurface, &LeftSurface, &TopSurface}) surface->CalculateWorldPosition(Owner().Position());
+    for (Surface* surface : {&FrontSurface, &RightSurface, &LeftSurface, &TopSurface})
+        surface->CalculateWorldPosition(Owner().Position());
 }
 
 void ClimbWall::CalculateSurfaceLocal() {

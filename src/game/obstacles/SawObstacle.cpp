@@ -21,7 +21,8 @@ void SawObstacle::Update() {
 
     const float left = leftLimit->LocalPosition().x;
     const float x = left + PingPong(float(Time::Now()) * moveSpeed, rightLimit->LocalPosition().x - left);
-    for (Ref<GameObject> part : {sawBlade, sawCollider}) part->SetLocalPosition({x, part->LocalPosition().y, part->LocalPosition().z});
+    for (Ref<GameObject> part : {sawBlade, sawCollider})
+        part->SetLocalPosition({x, part->LocalPosition().y, part->LocalPosition().z});
 }
 
 void SawObstacle::UpdateSound() {

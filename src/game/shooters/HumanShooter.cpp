@@ -39,7 +39,8 @@ void HumanShooter::Start() {
         if (!human->IsCaught()) MoveSlowly();
         HandleShoot();
     };
-    tarvoStateMachine.CreateTarvoState(States::Intro, [this] { StartIntro(); }, [this] { AlienSensor(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Intro, [this] { StartIntro(); }, [this] { AlienSensor(); });
     tarvoStateMachine.CreateTarvoState(States::Stand, {}, stand);
     tarvoStateMachine.CreateTarvoState(States::Crouch, {}, stand);
     tarvoStateMachine.CreateTarvoState(States::CrouchMove, startMoving, move);

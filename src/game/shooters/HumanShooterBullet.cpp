@@ -40,7 +40,8 @@ Routine HumanShooterBullet::Fly(Vec3 direction, float range) {
     while (distanceTravelled < range) {
         // A cast misses what it starts inside, and the alien may have run into the bullet since the last frame.
         std::array<Ref<Collider>, 1> touched;
-        if (!physics::OverlapSphere(Owner().Position(), projectileRadius, touched, hitMask).empty()) co_return Strike(*touched[0]);
+        if (!physics::OverlapSphere(Owner().Position(), projectileRadius, touched, hitMask).empty())
+            co_return Strike(*touched[0]);
 
         const float step = projectileSpeed * Time::Delta();
         if (auto hit = physics::SphereCast(Owner().Position(), projectileRadius, direction, step, hitMask)) {

@@ -23,8 +23,10 @@ void HumanDestructibleTruck::OnHit(float damage) {
     if (isWrecked) return;
     FeedbackManager::AlienHit();
     currentHealth -= damage;
-    if (currentHealth <= 0) Wreck();
-    else hitAnimation->PlayHit(currentHealth / health);
+    if (currentHealth <= 0)
+        Wreck();
+    else
+        hitAnimation->PlayHit(currentHealth / health);
     healthBar->SetHealth(currentHealth, health, false);
 }
 

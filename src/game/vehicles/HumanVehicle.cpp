@@ -23,9 +23,12 @@ constexpr Vec2 RoadsideX{3.5f, 4.5f};
 
 void HumanVehicle::Start() {
     tarvoStateMachine.CreateTarvoState(States::Intro, [this] { StartIntro(); });
-    tarvoStateMachine.CreateTarvoState(States::Move, [this] { StartDriving(); }, [this] { UpdateDriving(); });
-    tarvoStateMachine.CreateTarvoState(States::Escape, [this] { StartEscape(); }, [this] { UpdateEscape(); });
-    tarvoStateMachine.CreateTarvoState(States::Fail, [this] { StartFail(); }, [this] { UpdateFail(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Move, [this] { StartDriving(); }, [this] { UpdateDriving(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Escape, [this] { StartEscape(); }, [this] { UpdateEscape(); });
+    tarvoStateMachine.CreateTarvoState(
+        States::Fail, [this] { StartFail(); }, [this] { UpdateFail(); });
     tarvoStateMachine.Init(States::Intro);
     tarvoStateMachine.ChangeState(currentState);
 }
@@ -55,7 +58,8 @@ void HumanVehicle::StartDriving() {
     FeedbackManager::PlayCar();
     moveTimer = 0;
     EaseSpeedTo(moveSpeed, Random::Range(PullAwaySeconds.x, PullAwaySeconds.y), Ease::InOutSine);
-    vibrationTween = tween::LocalMoveY(vibrationRoot, BounceHeight, BounceSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever, Loop::Yoyo);
+    vibrationTween =
+        tween::LocalMoveY(vibrationRoot, BounceHeight, BounceSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever, Loop::Yoyo);
 }
 
 void HumanVehicle::UpdateDriving() {
@@ -98,5 +102,6 @@ void HumanVehicle::Drive() {
 
 void HumanVehicle::EaseSpeedTo(float speed, float duration, Ease ease) {
     speedTween.Kill();
-    speedTween = tween::Value(this, currentMoveSpeed, speed, duration, [this](float value) { currentMoveSpeed = value; }).SetEase(ease);
+    speedTween =
+        tween::Value(this, currentMoveSpeed, speed, duration, [this](float value) { currentMoveSpeed = value; }).SetEase(ease);
 }

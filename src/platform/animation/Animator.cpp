@@ -96,8 +96,10 @@ void Animator::CrossFade(std::string_view stateName, float seconds) {
     auto index = controller ? FindState(*controller, stateName) : std::nullopt;
     if (!index) return Log::Error("Animator on {} has no state {}", Owner().Path(), stateName);
 
-    if (fadeLeft > 0) frozenPose = pose;
-    else frozenPose.clear();
+    if (fadeLeft > 0)
+        frozenPose = pose;
+    else
+        frozenPose.clear();
     const AnimatorState& state = controller->states[*index];
     previous = current;
     current = {*index, ValueOr(state.startPhaseParameter, 0)};

@@ -29,8 +29,10 @@ std::unique_ptr<AudioOutput> Open(ALCdevice* device, std::vector<ALCint> attribu
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() { return Open(alcOpenDevice(nullptr), {}, false); }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioData::SampleRate}, true);
+    return Open(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioData::SampleRate},
+        true);
 }
 
 AudioOutput::AudioOutput(ALCdevice* device, ALCcontext* context, bool isLoopback)
@@ -132,8 +134,10 @@ void AudioOutput::Update() {
 
 void AudioOutput::SetPaused(bool paused) {
     if (isLoopback) return;
-    if (paused) alcDevicePauseSOFT(device);
-    else alcDeviceResumeSOFT(device);
+    if (paused)
+        alcDevicePauseSOFT(device);
+    else
+        alcDeviceResumeSOFT(device);
 }
 
 void AudioOutput::Render(std::span<float> samples) { alcRenderSamplesSOFT(device, samples.data(), ALCsizei(samples.size() / 2)); }

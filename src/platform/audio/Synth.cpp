@@ -40,7 +40,8 @@ float Oscillate(Wave wave, float phase, float step, RandomGenerator& noise) {
     switch (wave) {
         case Wave::Sine: return std::sin(Tau * phase);
         case Wave::Triangle: return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
-        case Wave::Square: return (phase < 0.5f ? 1.f : -1.f) + EdgeCorrection(phase, step) - EdgeCorrection(Fraction(phase + 0.5f), step);
+        case Wave::Square:
+            return (phase < 0.5f ? 1.f : -1.f) + EdgeCorrection(phase, step) - EdgeCorrection(Fraction(phase + 0.5f), step);
         case Wave::Saw: return 2 * phase - 1 - EdgeCorrection(phase, step);
         case Wave::Noise: return noise.Value() * 2 - 1;
     }
@@ -180,7 +181,9 @@ void Track::Add(double at, const Tone& tone) {
     }
 }
 
-void Track::Mix(const Track& other) { std::ranges::transform(data.samples, other.data.samples, data.samples.begin(), std::plus()); }
+void Track::Mix(const Track& other) {
+    std::ranges::transform(data.samples, other.data.samples, data.samples.begin(), std::plus());
+}
 
 template <class F> void Track::Process(F&& effect) {
     const size_t channels = size_t(data.channels);

@@ -53,7 +53,8 @@ struct Tone {
 float NoteHz(std::string_view note);
 float Transposed(float hz, float semitones);
 
-/// A stretch of sound in the making. On one that loops, whatever rings past the end comes round to the start, so there is no seam.
+/// A stretch of sound in the making. On one that loops, whatever rings past the end comes round to the start, so there is no
+/// seam.
 class Track {
 public:
     Track(double seconds, int channels, bool loops);
@@ -69,7 +70,8 @@ public:
     AudioData Finish(float peak);
 
 private:
-    /// Hands each frame to an effect. A loop's end goes through first as well, to be thrown away, so that its tail is there at the start.
+    /// Hands each frame to an effect. A loop's end goes through first as well, to be thrown away, so that its tail is there at
+    /// the start.
     template <class F> void Process(F&& effect);
 
     AudioData data;

@@ -57,8 +57,10 @@ std::optional<Vec2> Canvas::ScreenToLocal(const GameObject& object, Vec2 pixel) 
 
 void Canvas::OnEnable() {
     CanvasSystem::Get().canvases.Add(*this);
-    if (mode == CanvasMode::World) CanvasSystem::Get().ShowInWorld();
-    else Owner().GetOrAdd<ScreenCanvasLayer>().layerOrder = sortingOrder;
+    if (mode == CanvasMode::World)
+        CanvasSystem::Get().ShowInWorld();
+    else
+        Owner().GetOrAdd<ScreenCanvasLayer>().layerOrder = sortingOrder;
 }
 
 void Canvas::OnDisable() { CanvasSystem::Get().canvases.Remove(*this); }
@@ -68,7 +70,9 @@ void CanvasScaler::SetReferenceResolution(Vec2 value) {
     Fit();
 }
 
-float CanvasScaler::ScaleFactor() const { return std::min(Screen::Size().y / referenceResolution.y, Screen::Size().x / minWidth); }
+float CanvasScaler::ScaleFactor() const {
+    return std::min(Screen::Size().y / referenceResolution.y, Screen::Size().x / minWidth);
+}
 
 void CanvasScaler::Fit() {
     const Vec2 size = Screen::Size() / ScaleFactor();

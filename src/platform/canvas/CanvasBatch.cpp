@@ -118,7 +118,8 @@ void CanvasBatch::PushMask(const RectMask& mask) {
 }
 
 void CanvasBatch::Emit(const Brush& brush) {
-    if (std::ranges::all_of(polygon, [&](const CanvasVertex& corner) { return corner.color.a * alpha < LeastVisibleAlpha; })) return;
+    if (std::ranges::all_of(polygon, [&](const CanvasVertex& corner) { return corner.color.a * alpha < LeastVisibleAlpha; }))
+        return;
     for (const HalfSpace& clip : clips) Clip(polygon, clip);
     if (polygon.size() < 3) return;
 

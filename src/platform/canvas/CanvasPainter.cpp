@@ -9,4 +9,6 @@ CanvasQuad MakeQuad(const Rect& rect, const Rect& uv, Color color) {
              {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
 }
 
-Brush Brush::Of(const Sprite& sprite) { return {.kind = Kind::Picture, .texture = sprite.texture, .premultiplied = sprite.premultiplied}; }
+Brush Brush::Of(const Sprite& sprite) {
+    return {.kind = Kind::Picture, .texture = sprite.texture, .premultiplied = sprite.premultiplied};
+}

@@ -14,8 +14,10 @@ bool CatchesTouches(const GameObject& object) {
     bool catches = false;
     object.ForEachComponent<Component>([&](Component& component) {
         if (catches || !component.IsEnabled()) return;
-        if (auto* graphic = dynamic_cast<Graphic*>(&component)) catches = graphic->raycastTarget;
-        else catches = dynamic_cast<Control*>(&component) || dynamic_cast<DragHandler*>(&component);
+        if (auto* graphic = dynamic_cast<Graphic*>(&component))
+            catches = graphic->raycastTarget;
+        else
+            catches = dynamic_cast<Control*>(&component) || dynamic_cast<DragHandler*>(&component);
     });
     return catches;
 }
@@ -45,7 +47,8 @@ std::vector<Canvas*> CanvasesFromTheTop() {
     const Vec3 eye = camera ? camera->Owner().Position() : Vec3();
     std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
         const bool inWorld = canvas->mode == CanvasMode::World;
-        return std::tuple(inWorld, -canvas->sortingOrder, inWorld ? Distance(eye, canvas->Owner().Position()) : 0, -canvas->InstanceId());
+        return std::tuple(inWorld, -canvas->sortingOrder, inWorld ? Distance(eye, canvas->Owner().Position()) : 0,
+                          -canvas->InstanceId());
     });
     return canvases;
 }

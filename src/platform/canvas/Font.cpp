@@ -19,12 +19,17 @@ Font::Font() : sheet(Texture::LoadPng(Assets::BakedPath("font.png"))) {
     std::istringstream index(Assets::ReadFile(path));
     uint32_t first = 0, second = 0;
     for (std::string kind; index >> kind;) {
-        if (kind == "font") index >> capHeight >> spread;
-        else if (kind == "glyph" && index >> first) index >> glyphs[first].advance >> glyphs[first].box >> glyphs[first].uv;
-        else if (kind == "kern" && index >> first >> second) index >> kerning[PairKey(first, second)];
-        else break;
+        if (kind == "font")
+            index >> capHeight >> spread;
+        else if (kind == "glyph" && index >> first)
+            index >> glyphs[first].advance >> glyphs[first].box >> glyphs[first].uv;
+        else if (kind == "kern" && index >> first >> second)
+            index >> kerning[PairKey(first, second)];
+        else
+            break;
     }
-    if (!index.eof() || spread <= 0 || !glyphs.contains('?')) throw AssetError(fmt::format("{}: the file is damaged", path.string()));
+    if (!index.eof() || spread <= 0 || !glyphs.contains('?'))
+        throw AssetError(fmt::format("{}: the file is damaged", path.string()));
 }
 
 const Glyph& Font::GlyphOf(char32_t code) const {

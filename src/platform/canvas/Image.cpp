@@ -68,7 +68,8 @@ void Image::Draw(CanvasPainter& painter) {
     if (sprite && preserveAspect && sprite->border == Vec4(0)) rect = FittedInside(rect, sprite->size);
 
     const Brush brush = sprite ? Brush::Of(*sprite) : Brush{};
-    const std::vector<CanvasQuad> quads = sprite ? Slice(*sprite, rect, borderScale, color) : std::vector{MakeQuad(rect, {}, color)};
+    const std::vector<CanvasQuad> quads =
+        sprite ? Slice(*sprite, rect, borderScale, color) : std::vector{MakeQuad(rect, {}, color)};
     std::vector<CanvasVertex> polygon;
     for (const Region& region : FilledRegions(rect, fillMethod, fillAmount)) {
         for (const CanvasQuad& quad : quads) {
@@ -81,5 +82,6 @@ void Image::Draw(CanvasPainter& painter) {
 
 void RawImage::Draw(CanvasPainter& painter) {
     if (!texture) return;
-    painter.Paint(MakeQuad(LocalRect(), uvRect, color), {.kind = Brush::Kind::Picture, .texture = texture, .premultiplied = false});
+    painter.Paint(MakeQuad(LocalRect(), uvRect, color),
+                  {.kind = Brush::Kind::Picture, .texture = texture, .premultiplied = false});
 }

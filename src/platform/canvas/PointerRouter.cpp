@@ -30,7 +30,8 @@ template <class Handler> Ref<GameObject> NearestWith(Ref<GameObject> object) {
 
 template <class Handler, class Parameter, class Argument>
 void Send(Ref<GameObject> object, void (Handler::*callback)(Parameter), const Argument& argument) {
-    ForEachHandler<Handler>(object, [&](Handler& handler) { Guarded("a pointer handler", [&] { (handler.*callback)(argument); }); });
+    ForEachHandler<Handler>(object,
+                            [&](Handler& handler) { Guarded("a pointer handler", [&] { (handler.*callback)(argument); }); });
 }
 
 }  // namespace
@@ -45,11 +46,15 @@ void PointerRouter::Route() {
 
         Finger& finger = found->second;
         const PointerEvent event{touch.fingerId, touch.position, finger.pressPosition, EventSystem::Raycast(touch.position)};
-        if (touch.phase == TouchPhase::Began) Press(finger, event);
-        else if (touch.phase != TouchPhase::Canceled) Move(finger, event);
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) Release(finger, event, touch.phase == TouchPhase::Ended);
+        if (touch.phase == TouchPhase::Began)
+            Press(finger, event);
+        else if (touch.phase != TouchPhase::Canceled)
+            Move(finger, event);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+            Release(finger, event, touch.phase == TouchPhase::Ended);
         // A finger on the bare world concerns nobody here until it is pressed again.
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled || (!finger.pressed && !finger.draggable)) fingers.erase(found);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled || (!finger.pressed && !finger.draggable))
+            fingers.erase(found);
     }
     if (Input::MouseWheel() != 0)
         Send(NearestWith<DragHandler>(EventSystem::Raycast(Input::MousePosition())), &DragHandler::OnWheel, Input::MouseWheel());

@@ -75,7 +75,9 @@ RectTransform& RectTransform::SetOffsetMax(Vec2 value) {
     return *this;
 }
 
-RectTransform& RectTransform::Pin(Vec2 anchor, Vec2 offset) { return SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition(offset); }
+RectTransform& RectTransform::Pin(Vec2 anchor, Vec2 offset) {
+    return SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition(offset);
+}
 
 RectTransform& RectTransform::Stretch(Insets insets) {
     SetAnchors({0, 0}, {1, 1}).Place({insets.left, insets.bottom}, {-insets.right, -insets.top});
@@ -90,7 +92,8 @@ Rect RectTransform::LocalRect() const {
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
     const Rect rect = LocalRect();
     auto corner = [&](float x, float y) { return Owner().TransformPoint({x, y, 0}); };
-    return {corner(rect.min.x, rect.min.y), corner(rect.min.x, rect.max.y), corner(rect.max.x, rect.max.y), corner(rect.max.x, rect.min.y)};
+    return {corner(rect.min.x, rect.min.y), corner(rect.min.x, rect.max.y), corner(rect.max.x, rect.max.y),
+            corner(rect.max.x, rect.min.y)};
 }
 
 Vec3 RectTransform::WorldCenter() const { return Owner().TransformPoint({LocalRect().Center(), 0}); }

@@ -69,8 +69,10 @@ void AdService::Close() {
     if (kind == AdKind::Interstitial) OnInterstitialClosed.Raise();
     if (kind != AdKind::Rewarded) return;
     if (secondsLeft <= 0) {
-        if (mishap == Mishap::GrantsLate) lateGrantIn = random.Range(MinGrantDelay, MaxGrantDelay);
-        else OnRewardGranted.Raise();
+        if (mishap == Mishap::GrantsLate)
+            lateGrantIn = random.Range(MinGrantDelay, MaxGrantDelay);
+        else
+            OnRewardGranted.Raise();
     }
     OnRewardedClosed.Raise();
 }

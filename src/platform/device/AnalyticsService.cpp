@@ -43,8 +43,10 @@ void AnalyticsService::Resource(const ResourceFlow& flow) {
                                 .With("reason", flow.reason));
 }
 
-void AnalyticsService::ItemUpgraded(std::string_view upgradeType, std::string_view itemId, int itemLevel, std::string_view reason) {
-    Record("item_upgraded", Fields().With("type", upgradeType).With("item_id", itemId).With("level", itemLevel).With("reason", reason));
+void AnalyticsService::ItemUpgraded(std::string_view upgradeType, std::string_view itemId, int itemLevel,
+                                    std::string_view reason) {
+    Record("item_upgraded",
+           Fields().With("type", upgradeType).With("item_id", itemId).With("level", itemLevel).With("reason", reason));
 }
 
 void AnalyticsService::Design(std::string_view name, const DesignDimensions& dimensions) {

@@ -15,8 +15,9 @@ constexpr int AdSortingOrder = 1000, DialogSortingOrder = 1001;
 /// The banner's share of the screen's height.
 constexpr float BannerShare = 0.07f;
 
-constexpr Color Night = Color::Hex(0x1B1930), Slate = Color::Hex(0x39355C), Mist = Color::Hex(0xB9B5D8), Paper = Color::Hex(0xFBFAFF),
-                Pebble = Color::Hex(0xE4E2F0), Amber = Color::Hex(0xFFC629), Sky = Color::Hex(0x38A1F3), Leaf = Color::Hex(0x5BD13F);
+constexpr Color Night = Color::Hex(0x1B1930), Slate = Color::Hex(0x39355C), Mist = Color::Hex(0xB9B5D8),
+                Paper = Color::Hex(0xFBFAFF), Pebble = Color::Hex(0xE4E2F0), Amber = Color::Hex(0xFFC629),
+                Sky = Color::Hex(0x38A1F3), Leaf = Color::Hex(0x5BD13F);
 
 GameObject& CreateCanvas(std::string name, int sortingOrder) {
     GameObject& root = Scenes::Persistent().CreateObject(std::move(name));
@@ -54,7 +55,9 @@ RectTransform& AddAdTag(GameObject& parent) {
     return tag.GetRect();
 }
 
-Vec2 ScreenCenterOf(const GameObject& object) { return Canvas::SpaceToScreen(object.GetComponent<RectTransform>()->WorldCenter()); }
+Vec2 ScreenCenterOf(const GameObject& object) {
+    return Canvas::SpaceToScreen(object.GetComponent<RectTransform>()->WorldCenter());
+}
 
 }  // namespace
 
@@ -101,7 +104,8 @@ void StandInAd::Open(AdKind kind) {
 
 void StandInAd::ShowCountdown(float secondsLeft, float totalSeconds) {
     progress->fillAmount = 1 - secondsLeft / totalSeconds;
-    status->SetText(secondsLeft > 0 ? fmt::format("Reward in {}", CeilToInt(secondsLeft)) : "Reward earned! Close to collect it.");
+    status->SetText(secondsLeft > 0 ? fmt::format("Reward in {}", CeilToInt(secondsLeft))
+                                    : "Reward earned! Close to collect it.");
     closeButton->color = secondsLeft > 0 ? Slate : Leaf;
 }
 

@@ -30,7 +30,8 @@ public:
     void Play(const HapticPulse& pulse) {
         if (!Controller()) return;
         float strength = Clamp01(pulse.amplitude) * UINT16_MAX, light = Clamp01(pulse.frequency);
-        SDL_GameControllerRumble(controller, Uint16(strength * (1 - light)), Uint16(strength * light), Uint32(pulse.seconds * 1000));
+        SDL_GameControllerRumble(controller, Uint16(strength * (1 - light)), Uint16(strength * light),
+                                 Uint32(pulse.seconds * 1000));
     }
 
 private:

@@ -70,14 +70,16 @@ Color Paint(ParticlePicture picture, Vec2 p) {
         case ParticlePicture::Disc: return Grey(1, Inside(Circle(p, {}, 0.95f)));
         case ParticlePicture::Puff: return Puff(p);
         case ParticlePicture::Blob: return Blob(p);
-        case ParticlePicture::Sparkle: return Grey(1, Inside(std::pow(std::abs(p.x), 0.6f) + std::pow(std::abs(p.y), 0.6f) - 0.96f, 0.05f));
+        case ParticlePicture::Sparkle:
+            return Grey(1, Inside(std::pow(std::abs(p.x), 0.6f) + std::pow(std::abs(p.y), 0.6f) - 0.96f, 0.05f));
         case ParticlePicture::Star: return Star(p);
         case ParticlePicture::Ring: return Grey(1, Inside(std::abs(Length(p) - 0.88f) - 0.07f));
         case ParticlePicture::Square: return Grey(1, Inside(Box(p, Vec2(0.92f), 0.2f)));
         case ParticlePicture::Shard: return Shard(p);
         case ParticlePicture::Coin: return Coin(p);
         case ParticlePicture::Plus: return Grey(1, Inside(std::min(Box(p, {0.92f, 0.3f}, 0.2f), Box(p, {0.3f, 0.92f}, 0.2f))));
-        case ParticlePicture::Streak: return Grey(1, Inside(std::abs(p.x) - 0.7f * (1 - p.y * p.y), 0.25f) * Inside(std::abs(p.y) - 0.85f, 0.15f));
+        case ParticlePicture::Streak:
+            return Grey(1, Inside(std::abs(p.x) - 0.7f * (1 - p.y * p.y), 0.25f) * Inside(std::abs(p.y) - 0.85f, 0.15f));
     }
     return Color::Clear;
 }

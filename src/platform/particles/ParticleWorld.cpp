@@ -42,7 +42,11 @@ void SubmitQuads(RenderQueue& queue, const std::vector<CanvasQuad>& quads, const
     DrawOptions options;
     options.sortingOrder = !isBuiltIn ? SpriteOrder : additive ? AdditiveOrder : CoveringOrder;
     options.texture = sprite.texture.get();
-    queue.DrawQuads(vertices, MaterialFor(additive ? Blend::Additive : sprite.premultiplied ? Blend::Premultiplied : Blend::Alpha), options);
+    queue.DrawQuads(vertices,
+                    MaterialFor(additive               ? Blend::Additive
+                                : sprite.premultiplied ? Blend::Premultiplied
+                                                       : Blend::Alpha),
+                    options);
 }
 
 }  // namespace

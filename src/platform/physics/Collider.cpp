@@ -35,5 +35,6 @@ Volume SphereCollider::WorldVolume() const {
 Volume CapsuleCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(Owner().WorldScale());
     const float worldRadius = radius * std::max(scale.x, scale.z);
-    return {Owner().TransformPoint(center), Owner().Rotation(), vec::Up * std::max(height * scale.y / 2 - worldRadius, 0.f), worldRadius};
+    return {Owner().TransformPoint(center), Owner().Rotation(), vec::Up * std::max(height * scale.y / 2 - worldRadius, 0.f),
+            worldRadius};
 }

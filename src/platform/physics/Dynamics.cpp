@@ -77,7 +77,8 @@ struct Dynamics::LooseBody {
         const btTransform pose = ToBullet(middle, object.Rotation());
         auto compound = std::make_unique<btCompoundShape>(false);
         for (const Volume& volume : volumes)
-            compound->addChildShape(pose.inverseTimes(ToBullet(volume.center, volume.rotation)), parts.emplace_back(ShapeOf(volume)).get());
+            compound->addChildShape(pose.inverseTimes(ToBullet(volume.center, volume.rotation)),
+                                    parts.emplace_back(ShapeOf(volume)).get());
         offset = object.InverseTransformDirection(middle - object.Position());
         member = std::make_unique<Member>(world, std::move(compound), pose, body->mass, solid ? SceneryGroup : 0);
         body->disturbed = true;
@@ -101,7 +102,10 @@ struct Dynamics::LooseBody {
         body->angularVelocity = FromBullet(rigid.getAngularVelocity());
         if (!rigid.isActive()) return;
         const Quat rotation = FromBullet(rigid.getOrientation());
-        poseVersion = body->Owner().SetRotation(rotation).SetPosition(FromBullet(rigid.getCenterOfMassPosition()) - rotation * offset).PoseVersion();
+        poseVersion = body->Owner()
+                          .SetRotation(rotation)
+                          .SetPosition(FromBullet(rigid.getCenterOfMassPosition()) - rotation * offset)
+                          .PoseVersion();
     }
 };
 
@@ -138,7 +142,8 @@ void Dynamics::Release(Rigidbody& body) {
 
 void Dynamics::PlaceScenery(int id, const Volume& volume) {
     RemoveScenery(id);
-    simulation->scenery.try_emplace(id, simulation->world, ShapeOf(volume), ToBullet(volume.center, volume.rotation), 0.f, LooseGroup);
+    simulation->scenery.try_emplace(id, simulation->world, ShapeOf(volume), ToBullet(volume.center, volume.rotation), 0.f,
+                                    LooseGroup);
 }
 
 void Dynamics::RemoveScenery(int id) { simulation->scenery.erase(id); }

@@ -21,7 +21,8 @@ struct Separation {
 
 std::optional<Separation> BetweenCores(const Volume& a, const Volume& b) {
     if (a.halfExtents == vec::Zero) {
-        const Vec3 nearest = b.center + b.rotation * glm::clamp(Inverse(b.rotation) * (a.center - b.center), -b.halfExtents, b.halfExtents);
+        const Vec3 nearest =
+            b.center + b.rotation * glm::clamp(Inverse(b.rotation) * (a.center - b.center), -b.halfExtents, b.halfExtents);
         const float distance = Distance(a.center, nearest);
         if (distance <= 0) return std::nullopt;
         return Separation{distance, nearest, (a.center - nearest) / distance};
@@ -32,9 +33,11 @@ std::optional<Separation> BetweenCores(const Volume& a, const Volume& b) {
     // About `b`, since far down the road a float has few digits to spare.
     const Vec3 offset = a.center - b.center;
     btGjkEpaSolver2::sResults result;
-    if (!btGjkEpaSolver2::Distance(&coreA, ToBullet(offset, a.rotation), &coreB, ToBullet(vec::Zero, b.rotation), ToBullet(offset), result))
+    if (!btGjkEpaSolver2::Distance(&coreA, ToBullet(offset, a.rotation), &coreB, ToBullet(vec::Zero, b.rotation),
+                                   ToBullet(offset), result))
         return std::nullopt;
-    return Separation{result.distance, b.center + FromBullet(result.witnesses[1]), Normalized(FromBullet(result.witnesses[0] - result.witnesses[1]))};
+    return Separation{result.distance, b.center + FromBullet(result.witnesses[1]),
+                      Normalized(FromBullet(result.witnesses[0] - result.witnesses[1]))};
 }
 
 std::optional<Separation> Between(const Volume& a, const Volume& b) {
@@ -72,8 +75,10 @@ std::optional<CastHit> geometry::Sweep(Volume moving, Vec3 direction, float leng
             continue;
         }
         // Cores that touch have no line between them; the step before still knows the side.
-        if (next && next->normal != vec::Zero && moving.radius + still.radius > TouchGap) separation = next;
-        else if (moving.halfExtents == vec::Zero) separation->point = moving.center;
+        if (next && next->normal != vec::Zero && moving.radius + still.radius > TouchGap)
+            separation = next;
+        else if (moving.halfExtents == vec::Zero)
+            separation->point = moving.center;
         return CastHit{.point = separation->point, .normal = separation->normal, .distance = distance};
     }
     return std::nullopt;

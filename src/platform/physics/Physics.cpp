@@ -35,14 +35,17 @@ template <class Report> void Cast(const Volume& shape, Vec3 direction, float len
     if (ray.direction == vec::Zero || !(length > 0)) return;
     length = std::min(length, LongestCast);
     const Vec3 reach = shape.WorldBounds().Size() / 2;
-    PhysicsWorld::Get().Search([&](const Bounds& box) { return Crosses(ray, length, {box.min - reach, box.max + reach}); },
-                               [&](const ColliderProxy& proxy) {
-                                   if (!IsOn(proxy, mask)) return;
-                                   std::optional<CastHit> hit = geometry::Sweep(shape, ray.direction, length, proxy.volume);
-                                   if (!hit) return;
-                                   hit->collider = proxy.collider;
-                                   report(*hit);
-                               });
+    PhysicsWorld::Get().Search(
+        [&](const Bounds& box) {
+            return Crosses(ray, length, {box.min - reach, box.max + reach});
+        },
+        [&](const ColliderProxy& proxy) {
+            if (!IsOn(proxy, mask)) return;
+            std::optional<CastHit> hit = geometry::Sweep(shape, ray.direction, length, proxy.volume);
+            if (!hit) return;
+            hit->collider = proxy.collider;
+            report(*hit);
+        });
 }
 
 std::optional<CastHit> CastToNearest(const Volume& shape, Vec3 direction, float length, LayerMask mask) {

@@ -27,14 +27,17 @@ namespace physics {
 
 inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
-std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length = Unlimited, LayerMask mask = LayerMask::All());
+std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length = Unlimited,
+                                  LayerMask mask = LayerMask::All());
 /// Every hit, nearest first.
-std::vector<CastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length = Unlimited, LayerMask mask = LayerMask::All());
+std::vector<CastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length = Unlimited,
+                                   LayerMask mask = LayerMask::All());
 std::optional<CastHit> BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat rotation, float length = Unlimited,
                                LayerMask mask = LayerMask::All());
 
 /// Fills `buffer` as far as it goes, oldest collider first, and returns the filled part.
-std::span<Ref<Collider>> OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> buffer, LayerMask mask = LayerMask::All());
+std::span<Ref<Collider>> OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> buffer,
+                                       LayerMask mask = LayerMask::All());
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All());
 
 Vec3 Gravity();

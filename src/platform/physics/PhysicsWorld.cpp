@@ -103,7 +103,8 @@ void PhysicsWorld::Report(TriggerPhase phase, const Contact& contact) {
         if (!side.proxy || !other.proxy) return;
         GameObject& object = side.proxy->collider->Owner();
         object.SendTrigger(phase, *other.proxy->collider);
-        if (side.proxy && other.proxy && side.body && &side.body->Owner() != &object) side.body->Owner().SendTrigger(phase, *other.proxy->collider);
+        if (side.proxy && other.proxy && side.body && &side.body->Owner() != &object)
+            side.body->Owner().SendTrigger(phase, *other.proxy->collider);
     };
     tell(contact.first, contact.second);
     tell(contact.second, contact.first);

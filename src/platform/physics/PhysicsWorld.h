@@ -38,7 +38,11 @@ public:
     }
 
     template <class Visit> void SearchBounds(const Bounds& area, const Visit& visit) {
-        Search([&](const Bounds& box) { return glm::all(glm::lessThanEqual(box.min, area.max) && glm::lessThanEqual(area.min, box.max)); }, visit);
+        Search(
+            [&](const Bounds& box) {
+                return glm::all(glm::lessThanEqual(box.min, area.max) && glm::lessThanEqual(area.min, box.max));
+            },
+            visit);
     }
 
     void Run(Phase phase) override;

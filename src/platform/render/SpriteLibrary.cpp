@@ -15,7 +15,8 @@ public:
         const std::filesystem::path path = Assets::BakedPath("sprites.txt");
         std::istringstream index(Assets::ReadFile(path));
         for (std::string kind, name; index >> kind >> name;) {
-            if (kind == "sheet") sheets.push_back({name});
+            if (kind == "sheet")
+                sheets.push_back({name});
             else if (kind != "sprite" || !ReadSprite(index, name))
                 throw AssetError(fmt::format("{}: the entry \"{}\" is damaged", path.string(), name));
         }

@@ -10,16 +10,25 @@ template <class T> struct Property {
     std::function<void(T)> set;
 };
 
-template <class T> Property<T> PropertyOf(Ref<GameObject> object, T (GameObject::*get)() const, GameObject& (GameObject::*set)(T)) {
+template <class T>
+Property<T> PropertyOf(Ref<GameObject> object, T (GameObject::*get)() const, GameObject& (GameObject::*set)(T)) {
     return {[=] { return (*object.*get)(); }, [=](T value) { (*object.*set)(value); }};
 }
 
 Property<Vec3> PositionOf(Ref<GameObject> object) { return PropertyOf(object, &GameObject::Position, &GameObject::SetPosition); }
-Property<Vec3> LocalPositionOf(Ref<GameObject> object) { return PropertyOf(object, &GameObject::LocalPosition, &GameObject::SetLocalPosition); }
-Property<Vec3> ScaleOf(Ref<GameObject> object) { return PropertyOf<Vec3>(object, &GameObject::LocalScale, &GameObject::SetLocalScale); }
-Property<Vec3> LocalEulerOf(Ref<GameObject> object) { return PropertyOf(object, &GameObject::LocalEuler, &GameObject::SetLocalEuler); }
+Property<Vec3> LocalPositionOf(Ref<GameObject> object) {
+    return PropertyOf(object, &GameObject::LocalPosition, &GameObject::SetLocalPosition);
+}
+Property<Vec3> ScaleOf(Ref<GameObject> object) {
+    return PropertyOf<Vec3>(object, &GameObject::LocalScale, &GameObject::SetLocalScale);
+}
+Property<Vec3> LocalEulerOf(Ref<GameObject> object) {
+    return PropertyOf(object, &GameObject::LocalEuler, &GameObject::SetLocalEuler);
+}
 Property<Quat> RotationOf(Ref<GameObject> object) { return PropertyOf(object, &GameObject::Rotation, &GameObject::SetRotation); }
-Property<Quat> LocalRotationOf(Ref<GameObject> object) { return PropertyOf(object, &GameObject::LocalRotation, &GameObject::SetLocalRotation); }
+Property<Quat> LocalRotationOf(Ref<GameObject> object) {
+    return PropertyOf(object, &GameObject::LocalRotation, &GameObject::SetLocalRotation);
+}
 
 Property<float> AxisOf(Property<Vec3> vector, int axis) {
     return {[get = vector.get, axis] { return get()[axis]; },
@@ -172,7 +181,8 @@ int SwingCount(float duration, int vibrato) { return std::max(2, int(float(vibra
 Tween Punch(Ref<Object> target, Property<Vec3> property, Vec3 punch, float duration, int vibrato, float elasticity) {
     const int count = SwingCount(duration, vibrato);
     std::vector<Vec3> offsets;
-    for (int i = 0; i + 1 < count; ++i) offsets.push_back(punch * (1 - float(i) / float(count)) * (i % 2 ? -Clamp01(elasticity) : 1));
+    for (int i = 0; i + 1 < count; ++i)
+        offsets.push_back(punch * (1 - float(i) / float(count)) * (i % 2 ? -Clamp01(elasticity) : 1));
     return tween::Play(target, std::make_unique<SwingMotion>(std::move(property), std::move(offsets)), duration);
 }
 
@@ -185,16 +195,16 @@ Tween Jolt(Ref<Object> target, Property<Vec3> property, float duration, Vec3 str
         offsets.push_back(direction * strength * (1 - float(i) / float(count)));
         heading += 180 + Random::Range(-randomness, randomness);
     }
-    return tween::Play(target, std::make_unique<SwingMotion>(std::move(property), std::move(offsets)), duration).SetEase(Ease::Linear);
+    return tween::Play(target, std::make_unique<SwingMotion>(std::move(property), std::move(offsets)), duration)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace
 
 namespace tween {
 
-template <class T>
-Tween To(Ref<Object> target, std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
-         float duration) {
+template <class T> Tween To(Ref<Object> target, std::type_identity_t<std::function<T()>> get,
+                            std::type_identity_t<std::function<void(T)>> set, T end, float duration) {
     return Change<T>(target, {std::move(get), std::move(set)}, end, duration);
 }
 
@@ -208,14 +218,28 @@ Tween Value(Ref<Object> target, float from, float to, float duration, std::funct
 }
 
 Tween Move(Ref<GameObject> object, Vec3 end, float duration) { return Change(object, PositionOf(object), end, duration); }
-Tween MoveX(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(PositionOf(object), 0), end, duration); }
-Tween MoveY(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(PositionOf(object), 1), end, duration); }
-Tween MoveZ(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(PositionOf(object), 2), end, duration); }
+Tween MoveX(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(PositionOf(object), 0), end, duration);
+}
+Tween MoveY(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(PositionOf(object), 1), end, duration);
+}
+Tween MoveZ(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(PositionOf(object), 2), end, duration);
+}
 
-Tween LocalMove(Ref<GameObject> object, Vec3 end, float duration) { return Change(object, LocalPositionOf(object), end, duration); }
-Tween LocalMoveX(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(LocalPositionOf(object), 0), end, duration); }
-Tween LocalMoveY(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(LocalPositionOf(object), 1), end, duration); }
-Tween LocalMoveZ(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(LocalPositionOf(object), 2), end, duration); }
+Tween LocalMove(Ref<GameObject> object, Vec3 end, float duration) {
+    return Change(object, LocalPositionOf(object), end, duration);
+}
+Tween LocalMoveX(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(LocalPositionOf(object), 0), end, duration);
+}
+Tween LocalMoveY(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(LocalPositionOf(object), 1), end, duration);
+}
+Tween LocalMoveZ(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(LocalPositionOf(object), 2), end, duration);
+}
 
 Tween Rotate(Ref<GameObject> object, Vec3 degrees, float duration, RotateMode mode) {
     return Turn(object, RotationOf(object), Euler(degrees), degrees, duration, mode);
@@ -235,8 +259,12 @@ Tween LocalRotate(Ref<GameObject> object, Quat end, float duration) {
 
 Tween Scale(Ref<GameObject> object, Vec3 end, float duration) { return Change(object, ScaleOf(object), end, duration); }
 Tween Scale(Ref<GameObject> object, float end, float duration) { return Scale(object, Vec3(end), duration); }
-Tween ScaleX(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(ScaleOf(object), 0), end, duration); }
-Tween ScaleY(Ref<GameObject> object, float end, float duration) { return Change(object, AxisOf(ScaleOf(object), 1), end, duration); }
+Tween ScaleX(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(ScaleOf(object), 0), end, duration);
+}
+Tween ScaleY(Ref<GameObject> object, float end, float duration) {
+    return Change(object, AxisOf(ScaleOf(object), 1), end, duration);
+}
 
 Tween Path(Ref<GameObject> object, std::vector<Vec3> points, float duration) {
     return Play(object, std::make_unique<PathMotion>(PositionOf(object), std::move(points)), duration);
@@ -270,8 +298,8 @@ Tween ShakeScale(Ref<GameObject> object, float duration, Vec3 strength, int vibr
     return Jolt(object, ScaleOf(object), duration, strength, vibrato, randomness);
 }
 
-Tween Shake(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration, Vec3 strength, int vibrato,
-            float randomness) {
+Tween Shake(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration, Vec3 strength,
+            int vibrato, float randomness) {
     return Jolt(target, {std::move(get), std::move(set)}, duration, strength, vibrato, randomness);
 }
 

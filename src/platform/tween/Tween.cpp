@@ -188,7 +188,8 @@ void Tween::Kill() const {
     Configure(state, [](TweenState& tween) { tween.over = true; });
 }
 
-TweenSequence::TweenSequence(Ref<Object> target) : Tween(tween::Play(target, std::make_unique<Timeline>(), 0).SetEase(Ease::Linear)) {}
+TweenSequence::TweenSequence(Ref<Object> target)
+    : Tween(tween::Play(target, std::make_unique<Timeline>(), 0).SetEase(Ease::Linear)) {}
 
 TweenSequence& TweenSequence::Append(const Tween& tween) {
     if (const auto sequence = state.lock()) lastStart = sequence->duration;
@@ -239,9 +240,11 @@ void tween::KillAllExcept(std::string_view sparedId) {
 }
 
 bool tween::IsTweening(Ref<Object> target) {
-    return std::ranges::any_of(TweenSystem::Get().tweens, [&](const auto& tween) { return tween->IsActive() && tween->target.Get() == target.Get(); });
+    return std::ranges::any_of(TweenSystem::Get().tweens,
+                               [&](const auto& tween) { return tween->IsActive() && tween->target.Get() == target.Get(); });
 }
 
 int tween::ActiveCount() {
-    return int(std::ranges::count_if(TweenSystem::Get().tweens, [](const auto& tween) { return tween->IsActive() && !tween->nested; }));
+    return int(
+        std::ranges::count_if(TweenSystem::Get().tweens, [](const auto& tween) { return tween->IsActive() && !tween->nested; }));
 }

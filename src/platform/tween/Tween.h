@@ -27,7 +27,8 @@ enum class RotateMode {
     Beyond360,  ///< through the angles as given, full turns included
 };
 
-/// Refers to a running tween. Safe to use when it is empty or the tween is over; `co_await` waits until it completes or is killed.
+/// Refers to a running tween. Safe to use when it is empty or the tween is over; `co_await` waits until it completes or is
+/// killed.
 ///
 /// A tween first moves in the next tween phase, so its options are chained on straight after it is made. It defaults to `OutQuad`
 /// on scaled time, reads its start value when its delay ends, runs on inactive objects, and ends silently with its target.
@@ -95,9 +96,8 @@ namespace tween {
 
 // Any value: float, Vec2, Vec3 or Color. The getter and setter are only called while `target` lives.
 
-template <class T>
-Tween To(Ref<Object> target, std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
-         float duration);
+template <class T> Tween To(Ref<Object> target, std::type_identity_t<std::function<T()>> get,
+                            std::type_identity_t<std::function<void(T)>> set, T end, float duration);
 
 /// Reports each value from `from` to `to`.
 Tween Value(Ref<Object> target, float from, float to, float duration, std::function<void(float)> report);

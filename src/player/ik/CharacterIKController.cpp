@@ -21,10 +21,14 @@ struct StandardTarget {
 };
 
 constexpr StandardTarget StandardTargets[] = {
-    {"FootLeft", TargetType::FootLeft, {-0.1f, 0, 0}},         {"FootRight", TargetType::FootRight, {0.1f, 0, 0}},
-    {"KneeLeft", TargetType::KneeLeft, {-0.1f, 0.35f, 0.06f}}, {"KneeRight", TargetType::KneeRight, {0.1f, 0.35f, 0.06f}},
-    {"HandLeft", TargetType::HandLeft, {-0.5f, 0.8f, 0}},      {"HandRight", TargetType::HandRight, {0.5f, 0.8f, 0}},
-    {"ElbowLeft", TargetType::ElbowLeft, {-0.2f, 0.8f, 0}},    {"ElbowRight", TargetType::ElbowRight, {0.2f, 0.8f, 0}},
+    {"FootLeft", TargetType::FootLeft, {-0.1f, 0, 0}},
+    {"FootRight", TargetType::FootRight, {0.1f, 0, 0}},
+    {"KneeLeft", TargetType::KneeLeft, {-0.1f, 0.35f, 0.06f}},
+    {"KneeRight", TargetType::KneeRight, {0.1f, 0.35f, 0.06f}},
+    {"HandLeft", TargetType::HandLeft, {-0.5f, 0.8f, 0}},
+    {"HandRight", TargetType::HandRight, {0.5f, 0.8f, 0}},
+    {"ElbowLeft", TargetType::ElbowLeft, {-0.2f, 0.8f, 0}},
+    {"ElbowRight", TargetType::ElbowRight, {0.2f, 0.8f, 0}},
     {"Head", TargetType::Head, {0, 1.1f, 0.35f}},
 };
 

@@ -13,7 +13,8 @@ constexpr float LingerSeconds = 2;
 
 }  // namespace
 
-void CurrencyFlow::FlowSprite(Vec3 point, bool isCanvasPoint, CurrencyParcel parcel, UiCurrency& counter, AnimationType animation) {
+void CurrencyFlow::FlowSprite(Vec3 point, bool isCanvasPoint, CurrencyParcel parcel, UiCurrency& counter,
+                              AnimationType animation) {
     value = std::move(parcel);
     uiCoinPanel = counter;
     Owner().SetParent(counter.particleParent, false).SetLocalRotation(NoRotation).SetLocalScale(1);

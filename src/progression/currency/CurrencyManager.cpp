@@ -20,7 +20,9 @@ std::string Currency::AmountStartKey() const { return AmountKey() + "isStart"; }
 double Currency::Amount() const { return TKPlayerPrefs::GetDouble(AmountKey()); }
 void Currency::SetAmount(double value) const { TKPlayerPrefs::SetDouble(AmountKey(), value); }
 double Currency::Owed() const { return TKPlayerPrefs::GetDouble(AmountKey() + "Owed"); }
-void Currency::SetOwed(double value) const { TKPlayerPrefs::SetDouble(AmountKey() + "Owed", std::abs(value) < RoundingError ? 0 : value); }
+void Currency::SetOwed(double value) const {
+    TKPlayerPrefs::SetDouble(AmountKey() + "Owed", std::abs(value) < RoundingError ? 0 : value);
+}
 
 void CurrencyManager::Awake() {
     MonoSingleton::Awake();
@@ -47,7 +49,9 @@ bool CurrencyManager::HasSkipIt() { return GetAmount(CurrencyType::Skipit) > Ski
 double CurrencyManager::Amount() { return GetAmount(Instance()->DefaultCurrencyType); }
 void CurrencyManager::SetAmount(double value) { Instance()->SetAmount(value, Instance()->DefaultCurrencyType); }
 double CurrencyManager::SessionAmount() { return GetSessionAmount(Instance()->DefaultCurrencyType); }
-void CurrencyManager::SetSessionAmount(double value) { Instance()->Record(Instance()->DefaultCurrencyType).SessionAmount = value; }
+void CurrencyManager::SetSessionAmount(double value) {
+    Instance()->Record(Instance()->DefaultCurrencyType).SessionAmount = value;
+}
 
 void CurrencyManager::CurrencyAdd(double amount, CurrencyType type) {
     Instance()->AddAmount(amount, type, nullptr, CurrencyFlowObjectType::UiSprite);
@@ -91,7 +95,8 @@ Routine CurrencyManager::Stream(CurrencyParcel parcel, Ref<GameObject> sender, i
     Send(std::move(parcel), sender, CurrencyFlowObjectType::UiSprite);
 }
 
-void CurrencyManager::AddAmount(double amount, CurrencyType currencyType, Ref<GameObject> sender, CurrencyFlowObjectType objectType) {
+void CurrencyManager::AddAmount(double amount, CurrencyType currencyType, Ref<GameObject> sender,
+                                CurrencyFlowObjectType objectType) {
     if (sender) return Send(Owe(amount, currencyType), sender, objectType);
     ChangeAmount(amount, currencyType);
     OnCurrencyChange.Raise(nullptr, amount, objectType, currencyType);

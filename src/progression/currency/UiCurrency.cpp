@@ -65,7 +65,8 @@ void UiCurrency::OnCurrencyChange(Ref<GameObject> sender, double amount, Currenc
     // An amount with a sender is heard of again, without one, as it is credited.
     if (!sender) return UpdateShownAmount(amount);
     if (animationType != CurrencyAnimationType::Flow) return;
-    if (std::optional<CurrencyParcel> parcel = CurrencyManager::TakeParcel()) CreateCurrencyFlow(*sender, std::move(*parcel), objectType);
+    if (std::optional<CurrencyParcel> parcel = CurrencyManager::TakeParcel())
+        CreateCurrencyFlow(*sender, std::move(*parcel), objectType);
 }
 
 void UiCurrency::CreateCurrencyFlow(GameObject& sender, CurrencyParcel parcel, CurrencyFlowObjectType objectType) {
@@ -73,7 +74,8 @@ void UiCurrency::CreateCurrencyFlow(GameObject& sender, CurrencyParcel parcel, C
     if (objectType == CurrencyFlowObjectType::UiSprite) {
         const bool isCanvasPoint = sender.GetLayer() == "UI";
         if (Ref<CurrencyFlow> coin = isCanvasPoint || camera ? CurrencyManager::GetCurrencyFlow(currencyType) : nullptr)
-            return coin->FlowSprite(sender.Position(), isCanvasPoint, std::move(parcel), *this, CurrencyFlow::AnimationType::Standard);
+            return coin->FlowSprite(sender.Position(), isCanvasPoint, std::move(parcel), *this,
+                                    CurrencyFlow::AnimationType::Standard);
     } else if (camera) {
         const float distance = Distance(camera->Owner().Position(), sender.Position());
         const Vec3 target = UIManager::CanvasToWorldPos(Vec2(currencyFlowTarget->Position()), distance);
@@ -112,7 +114,8 @@ void UiCurrency::UpdateCurrencyText(double value) {
     IconAnimation();
     std::string text = abbrivate ? AbbrivateNum(value) : FormatNumber(value, format ? "N0" : "#");
     if (text.empty()) text = "0";
-    if (useSpecialFormat && specialFormat.find_first_not_of(' ') != std::string::npos) text = fmt::format(fmt::runtime(specialFormat), text);
+    if (useSpecialFormat && specialFormat.find_first_not_of(' ') != std::string::npos)
+        text = fmt::format(fmt::runtime(specialFormat), text);
     currencyText->SetText(std::move(text));
 }
 

@@ -5,9 +5,13 @@
 #include "platform/tween/Tween.h"
 #include "progression/currency/CurrencyManager.h"
 
-Ref<UiSkipitAnimation> UiSkipitAnimation::GetSkipItAnimation() { return ObjectPooler::GetPooledObject<UiSkipitAnimation>(ScreenKey); }
+Ref<UiSkipitAnimation> UiSkipitAnimation::GetSkipItAnimation() {
+    return ObjectPooler::GetPooledObject<UiSkipitAnimation>(ScreenKey);
+}
 
-Ref<UiSkipitAnimation> UiSkipitAnimation::GetWorldSkipItAnimation() { return ObjectPooler::GetPooledObject<UiSkipitAnimation>(WorldKey); }
+Ref<UiSkipitAnimation> UiSkipitAnimation::GetWorldSkipItAnimation() {
+    return ObjectPooler::GetPooledObject<UiSkipitAnimation>(WorldKey);
+}
 
 void UiSkipitAnimation::Init() {
     icon->SetActive(false).SetLocalScale(1);

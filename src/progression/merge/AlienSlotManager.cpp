@@ -59,7 +59,8 @@ int InRange(int level) { return std::clamp(level, 0, MaxLimbLevel); }
 void ReturnHeldLimb() { DragDropSystem::Instance()->ReturnHeldLimb(); }
 
 void PointAtButton(const UiTarvoUpgradePanel& panel, TutorialStep step) {
-    if (auto button = panel.GetUpgradeButtonWithTutorialStep(step)) TutorialManager::Instance()->HandPos1 = button->Owner().Position();
+    if (auto button = panel.GetUpgradeButtonWithTutorialStep(step))
+        TutorialManager::Instance()->HandPos1 = button->Owner().Position();
 }
 
 }  // namespace
@@ -87,7 +88,9 @@ bool AlienSlotManager::CanAddLegs() const {
     // A slot whose limb is in the air is not free: the limb comes back before anything is bought.
     const DragDropSystem& drag = *DragDropSystem::Instance();
     const Ref<LimbSlot> source = drag.IsHoldingLimb() ? drag.LastActiveLegSlot() : nullptr;
-    return First(allSlots, [&](const LimbSlot& slot) { return &slot != source && IsFree(slot) && (IsStorage(slot) || !willAddOnlyBottomSlots()); });
+    return First(allSlots, [&](const LimbSlot& slot) {
+        return &slot != source && IsFree(slot) && (IsStorage(slot) || !willAddOnlyBottomSlots());
+    });
 }
 
 bool AlienSlotManager::willAddOnlyBottomSlots() const { return SettingsManager::GameSettings().AddLegsToOnlyBottomSlots; }
@@ -96,7 +99,8 @@ int AlienSlotManager::MaxLevelLimb() const { return currentLegData.empty() ? 0 :
 
 float AlienSlotManager::MaxSpeed() const {
     const int legs = Count(allSlots, [](const LimbSlot& slot) { return slot.IsLegSlot(); });
-    return SettingsManager::GameSettings().CharacterMovementSpeed * Pow(LegTypeDatabase::GetData(LimbTypes::Type9)->BonusMoveSpeedMultiplier, legs);
+    return SettingsManager::GameSettings().CharacterMovementSpeed *
+           Pow(LegTypeDatabase::GetData(LimbTypes::Type9)->BonusMoveSpeedMultiplier, legs);
 }
 
 float AlienSlotManager::MaxPower() const {
@@ -263,7 +267,8 @@ Ref<LimbSlot> AlienSlotManager::MakeRoomForBundleLimb(LimbTypes limb) {
 }
 
 Ref<LimbSlot> AlienSlotManager::NextLockedSlot() const {
-    return Lowest(allSlots, [](const LimbSlot& slot) { return !slot.IsUnlocked(); }, &LimbSlot::slotUnlockPower);
+    return Lowest(
+        allSlots, [](const LimbSlot& slot) { return !slot.IsUnlocked(); }, &LimbSlot::slotUnlockPower);
 }
 
 Routine AlienSlotManager::GrantBonusSlot(BonusSlot source) {
@@ -302,9 +307,10 @@ void AlienSlotManager::InitiateMergeTutorial() {
 
 bool AlienSlotManager::HasTutorialPair() const {
     return First(allSlots, [&](const LimbSlot& from) {
-        return !from.IsEmpty() && from.CanDrag() && int(from.CurrentLegType()) < MaxLimbLevel && First(allSlots, [&](const LimbSlot& to) {
-            return &to != &from && to.CurrentLegType() == from.CurrentLegType() && to.CanDrop();
-        });
+        return !from.IsEmpty() && from.CanDrag() && int(from.CurrentLegType()) < MaxLimbLevel &&
+               First(allSlots, [&](const LimbSlot& to) {
+                   return &to != &from && to.CurrentLegType() == from.CurrentLegType() && to.CanDrop();
+               });
     });
 }
 

@@ -33,11 +33,15 @@ void LowerTheStage() {
 
 }  // namespace
 
-int ArmExperienceBar::CurrentLevel() { return PointsPerLevel() == 0 ? 1 : std::min(Experience() / PointsPerLevel(), MaxLimbLevel - 1) + 1; }
+int ArmExperienceBar::CurrentLevel() {
+    return PointsPerLevel() == 0 ? 1 : std::min(Experience() / PointsPerLevel(), MaxLimbLevel - 1) + 1;
+}
 
 int ArmExperienceBar::localArmExp() { return PointsPerLevel() == 0 ? Experience() : Experience() % PointsPerLevel(); }
 
-bool ArmExperienceBar::isOffer() { return CurrentLevel() < MaxLimbLevel && localArmExp() >= SettingsManager::GameSettings().BuyArmOfferLocalLevel; }
+bool ArmExperienceBar::isOffer() {
+    return CurrentLevel() < MaxLimbLevel && localArmExp() >= SettingsManager::GameSettings().BuyArmOfferLocalLevel;
+}
 
 bool ArmExperienceBar::isFirst10thArmGift() {
     return Experience() >= SettingsManager::GameSettings().First10thArmGiftLevel && !SaveData::Is10thArmGiftShown();
@@ -136,7 +140,8 @@ void ArmExperienceBar::LiftOntoStage(GameObject& icon) {
     const std::optional<Rect> onFloor = EventSystem::ScreenRect(icon);
     icon.SetParent(armExperienceBarImageParent, false);
     const std::optional<Rect> onStage = EventSystem::ScreenRect(icon);
-    if (onFloor && onStage) icon.SetPosition(Canvas::ScreenToSpace(onFloor->Center())).SetLocalScale(onFloor->Size().x / onStage->Size().x);
+    if (onFloor && onStage)
+        icon.SetPosition(Canvas::ScreenToSpace(onFloor->Center())).SetLocalScale(onFloor->Size().x / onStage->Size().x);
 }
 
 // The stage, the dimmer and the blocker outlive the level.

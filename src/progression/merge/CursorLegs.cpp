@@ -29,9 +29,13 @@ void CursorLegs::SetLegType(LimbTypes level) {
 
 void CursorLegs::DragTheLeg() { Owner().SetPosition(GetMouseWorldPos()); }
 
-void CursorLegs::ReturnAndDeactivateCursorLeg(Vec3 targetPos, Action callback) { BeginReturn(targetPos, std::move(callback), false); }
+void CursorLegs::ReturnAndDeactivateCursorLeg(Vec3 targetPos, Action callback) {
+    BeginReturn(targetPos, std::move(callback), false);
+}
 
-void CursorLegs::ReturnAndDeactivateCursorLegOnFailMerge(Vec3 targetPos, Action callback) { BeginReturn(targetPos, std::move(callback), true); }
+void CursorLegs::ReturnAndDeactivateCursorLegOnFailMerge(Vec3 targetPos, Action callback) {
+    BeginReturn(targetPos, std::move(callback), true);
+}
 
 void CursorLegs::BeginReturn(Vec3 targetPos, Action callback, bool shakeFirst) {
     CompleteReturnLeg();

@@ -55,10 +55,12 @@ void DragDropSystem::MoveTheLeg() { cursorLegs->DragTheLeg(); }
 void DragDropSystem::ActivateCursorLeg(LimbTypes level) { cursorLegs->SetLegType(level); }
 
 Ref<LimbSlot> DragDropSystem::SlotAlong(const Ray& ray) const {
-    const auto hit = physics::SphereCast(ray.origin, cursorLegs->castRadius, ray.direction, physics::Unlimited, {LimbSlot::StorageLayer, LimbSlot::BodyLayer});
+    const auto hit = physics::SphereCast(ray.origin, cursorLegs->castRadius, ray.direction, physics::Unlimited,
+                                         {LimbSlot::StorageLayer, LimbSlot::BodyLayer});
     if (!hit || !hit->body) return nullptr;
     const GameObject& object = hit->collider->Owner();
-    return object.HasTag(LimbSlot::StorageLayer) || object.HasTag(LimbSlot::BodyLayer) ? hit->body->GetComponent<LimbSlot>() : nullptr;
+    return object.HasTag(LimbSlot::StorageLayer) || object.HasTag(LimbSlot::BodyLayer) ? hit->body->GetComponent<LimbSlot>()
+                                                                                       : nullptr;
 }
 
 Ref<LimbSlot> DragDropSystem::SlotUnderCursor() const {
@@ -114,7 +116,8 @@ void DragDropSystem::Merge(LimbSlot& slot) {
     if (!slot.UpgradeLegType()) return ReturnHeldLimb();
     FinishDrop();
     RecordMergedLevel(slot.CurrentLegType());
-    if (TutorialManager::IsAt({TutorialStep::MergeArm, TutorialStep::MergeLeg})) TutorialManager::Instance()->IsMergeCompleted = true;
+    if (TutorialManager::IsAt({TutorialStep::MergeArm, TutorialStep::MergeLeg}))
+        TutorialManager::Instance()->IsMergeCompleted = true;
 }
 
 void DragDropSystem::FinishDrop() {
@@ -128,7 +131,8 @@ void DragDropSystem::FlyBack() {
 
 void DragDropSystem::AttemptFallback(LimbSlot& slot, LimbTypes held) {
     if (!AlienSlotManager::Instance()->CanMergeLimbs() && slot.CurrentLegType() == held) UIManager::ActivateMergeInfoText();
-    cursorLegs->ReturnAndDeactivateCursorLegOnFailMerge(lastActiveLegSlot->Owner().Position(), Owned(this, [this] { LandInSource(); }));
+    cursorLegs->ReturnAndDeactivateCursorLegOnFailMerge(lastActiveLegSlot->Owner().Position(),
+                                                        Owned(this, [this] { LandInSource(); }));
     slot.Shrink();
 }
 

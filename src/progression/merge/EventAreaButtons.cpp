@@ -25,7 +25,8 @@ void EventAreaButtons::Move() {
 }
 
 void EventAreaButtons::Activate() {
-    for (Ref<CanvasGroup> group : {eventAreaPlayerCanvas, eventAreaFloorCanvas, buttonParentsCg}) TKActivate(group, false, FadeSeconds);
+    for (Ref<CanvasGroup> group : {eventAreaPlayerCanvas, eventAreaFloorCanvas, buttonParentsCg})
+        TKActivate(group, false, FadeSeconds);
 }
 
 void EventAreaButtons::Deactivate() {
@@ -34,11 +35,15 @@ void EventAreaButtons::Deactivate() {
     eventAreaFloorCanvas->SetTakesInput(false);
 }
 
-void EventAreaButtons::SetMoveButton() { AlienSlotManager::Instance()->CanMove() ? ActivateMoveButton() : DeactivateMoveButton(); }
+void EventAreaButtons::SetMoveButton() {
+    AlienSlotManager::Instance()->CanMove() ? ActivateMoveButton() : DeactivateMoveButton();
+}
 
 void EventAreaButtons::ActivateMoveButton() {
     tween::Kill(moveButtonCg);
-    tween::Fade(moveButtonCg, 1, FadeSeconds).SetEase(Ease::OutSine).OnComplete(this, [this] { moveButtonCg->SetTakesInput(true); });
+    tween::Fade(moveButtonCg, 1, FadeSeconds).SetEase(Ease::OutSine).OnComplete(this, [this] {
+        moveButtonCg->SetTakesInput(true);
+    });
 }
 
 void EventAreaButtons::DeactivateMoveButton() {

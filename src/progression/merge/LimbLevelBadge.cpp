@@ -8,4 +8,3 @@ void LimbLevelBadge::Show(LimbTypes level) const {
     levelText->SetText(std::to_string(int(level)));
     if (level != LimbTypes::None) levelImage->color = levelColors.at(size_t(level) - 1);
 }
-

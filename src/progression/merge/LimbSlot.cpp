@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr TutorialSteps StepsWithLegs{TutorialStep::BuySlot, TutorialStep::MergeLeg, TutorialStep::WaitForNextLevel2, TutorialStep::End};
+constexpr TutorialSteps StepsWithLegs{TutorialStep::BuySlot, TutorialStep::MergeLeg, TutorialStep::WaitForNextLevel2,
+                                      TutorialStep::End};
 
 }  // namespace
 

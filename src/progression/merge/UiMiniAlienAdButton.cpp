@@ -27,4 +27,6 @@ void UiMiniAlienAdButton::OnOfferTaken(PopupPanelType type) {
     if (type == PopupPanelType::MiniAlienAdOffer) Disappear(true, 0);
 }
 
-void UiMiniAlienAdButton::OnButtonClick() { UiPopupPanelManager::Instance()->ShowPopupDirectly(PopupPanelType::MiniAlienAdOffer); }
+void UiMiniAlienAdButton::OnButtonClick() {
+    UiPopupPanelManager::Instance()->ShowPopupDirectly(PopupPanelType::MiniAlienAdOffer);
+}

@@ -25,7 +25,9 @@ void OfferManager::Start() {
     if (TKPlayerPrefs::GetInt(ArmGateKey) == 0) TKPlayerPrefs::SetInt(ArmGateKey, armGateUpgradeOfferLevels.at(0));
 }
 
-int OfferManager::currentArmGateUpgradeLevel() { return TarvoUpgradeManager::GetLevel(UpgradeType::PermanentGateArmBaseLevel) - 1; }
+int OfferManager::currentArmGateUpgradeLevel() {
+    return TarvoUpgradeManager::GetLevel(UpgradeType::PermanentGateArmBaseLevel) - 1;
+}
 int OfferManager::currentLegUpgradeLevel() { return ArmExperienceBar::CurrentLevel() - 1; }
 
 void OfferManager::DecideOffer() {
@@ -33,7 +35,8 @@ void OfferManager::DecideOffer() {
 }
 
 bool OfferManager::WillOfferArmGateUpgrade() const {
-    return currentArmGateUpgradeLevel() < std::ssize(armGateUpgradeOfferLevels) && SaveData::CurrentLevel() >= TKPlayerPrefs::GetInt(ArmGateKey);
+    return currentArmGateUpgradeLevel() < std::ssize(armGateUpgradeOfferLevels) &&
+           SaveData::CurrentLevel() >= TKPlayerPrefs::GetInt(ArmGateKey);
 }
 
 bool OfferManager::WillOfferBuyLegUpgrade() const {
@@ -41,6 +44,10 @@ bool OfferManager::WillOfferBuyLegUpgrade() const {
            TarvoUpgradeManager::GetLevel(UpgradeType::LegCount) >= TKPlayerPrefs::GetInt(LegKey);
 }
 
-void OfferManager::ArmGateUpgradeOfferResult(bool isAccepted) { Postpone(ArmGateKey, isAccepted, armGateUpgradeOfferLevels, currentArmGateUpgradeLevel()); }
+void OfferManager::ArmGateUpgradeOfferResult(bool isAccepted) {
+    Postpone(ArmGateKey, isAccepted, armGateUpgradeOfferLevels, currentArmGateUpgradeLevel());
+}
 
-void OfferManager::LegUpgradeOfferResult(bool isAccepted) { Postpone(LegKey, isAccepted, nextLegUpgradeOfferLevels, currentLegUpgradeLevel()); }
+void OfferManager::LegUpgradeOfferResult(bool isAccepted) {
+    Postpone(LegKey, isAccepted, nextLegUpgradeOfferLevels, currentLegUpgradeLevel());
+}

@@ -38,7 +38,8 @@ void ShopManager::OnEnable() {
 }
 
 void ShopManager::OnDisable() {
-    for (auto* event : {&TarvoIap::PurchaseInitiated, &TarvoIap::PurchaseSucceeded, &TarvoIap::PurchaseFinished}) event->Remove(this);
+    for (auto* event : {&TarvoIap::PurchaseInitiated, &TarvoIap::PurchaseSucceeded, &TarvoIap::PurchaseFinished})
+        event->Remove(this);
 }
 
 void ShopManager::OnPurchaseInitiated(PurchaseType) {
@@ -49,8 +50,10 @@ void ShopManager::OnPurchaseInitiated(PurchaseType) {
 void ShopManager::OnPurchaseFinished(PurchaseType) { FullScreenLoadingIcon::Hide(); }
 
 void ShopManager::OnPurchaseSucceeded(PurchaseType type) {
-    if (IsSkipItPack(type) || IsMoneyPack(type) || type == PurchaseType::SpecialOffer) SoundManager::PlayMoneyCollect();
-    else FeedbackManager::PlayPurchaseSuccess();
+    if (IsSkipItPack(type) || IsMoneyPack(type) || type == PurchaseType::SpecialOffer)
+        SoundManager::PlayMoneyCollect();
+    else
+        FeedbackManager::PlayPurchaseSuccess();
 
     if (IsSkipItPack(type)) StartFlow(CurrencyType::Skipit, PackAmount(type));
     if (IsMoneyPack(type)) StartFlow(CurrencyType::Money, PackAmount(type));
@@ -93,7 +96,9 @@ Routine ShopManager::PlaceBundleLimbs(bool afterCoins) {
     UiInputBlocker::Deactivate();
 }
 
-void ShopManager::StartFlow(CurrencyType type, float amount) { CurrencyManager::CurrencyAddStream(amount, UIManager::Instance()->Owner(), type); }
+void ShopManager::StartFlow(CurrencyType type, float amount) {
+    CurrencyManager::CurrencyAddStream(amount, UIManager::Instance()->Owner(), type);
+}
 
 int ShopManager::GetFlowAmount(CurrencyType type, float amount) { return CurrencyManager::GetFlowAmount(type, amount); }
 

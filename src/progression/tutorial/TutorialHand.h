@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
 class Image;
 class ParticleSystem;

@@ -81,7 +81,9 @@ Routine TutorialManager::SwerveStep() {
     co_await Seconds(2);
     TutorialUIManager::ShowText("Swerve to move");
     TutorialUIManager::StartHandSwerveMotion();
-    co_await Until([] { return std::abs(InputManager::DragTotalCm().x) > SwerveCm || GameManager::CurrentState() == GameStates::LevelCompleted; });
+    co_await Until([] {
+        return std::abs(InputManager::DragTotalCm().x) > SwerveCm || GameManager::CurrentState() == GameStates::LevelCompleted;
+    });
     co_await Seconds(Breather);
     TutorialUIManager::HideText();
     TutorialUIManager::StopHandSwerveMotion();

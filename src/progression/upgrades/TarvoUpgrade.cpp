@@ -11,7 +11,8 @@ namespace {
 int StepsAboveBase(int level) { return std::max(level, 1) - 1; }
 
 void ReadPriceRule(TarvoUpgrade& upgrade, const DataValue& data) {
-    upgrade.priceIncreaseType = PriceIncreaseType(data["priceIncreaseType"].OneOf({"Linear", "Exponential", "Selected", "Fixed", "Custom"}));
+    upgrade.priceIncreaseType =
+        PriceIncreaseType(data["priceIncreaseType"].OneOf({"Linear", "Exponential", "Selected", "Fixed", "Custom"}));
     switch (upgrade.priceIncreaseType) {
         case PriceIncreaseType::Linear: upgrade.linearPriceIncrease = data["linearPriceIncrease"].Double(); break;
         case PriceIncreaseType::Exponential: upgrade.exponentialPriceModifier = data["exponentialPriceModifier"].Double(); break;
@@ -30,7 +31,9 @@ TarvoUpgradeProperty ReadProperty(const DataValue& data) {
     property.valueIncreaseType = UpgradeIncreaseType(data["valueIncreaseType"].OneOf({"Linear", "Exponential", "Custom"}));
     switch (property.valueIncreaseType) {
         case UpgradeIncreaseType::Linear: property.linearValueIncrease = data["linearValueIncrease"].Float(); break;
-        case UpgradeIncreaseType::Exponential: property.exponentialValueModifier = data["exponentialValueModifier"].Float(); break;
+        case UpgradeIncreaseType::Exponential:
+            property.exponentialValueModifier = data["exponentialValueModifier"].Float();
+            break;
         case UpgradeIncreaseType::Custom: property.customValueCurve = data["customValueCurve"].AsCurve(); return property;
     }
     property.upgradeBaseValue = data["upgradeBaseValue"].Float();
@@ -61,13 +64,15 @@ TarvoUpgrade TarvoUpgrade::Read(const DataValue& data) {
     if (upgrade.isUnlockable) upgrade.unlockPrice = data["unlockPrice"].Float(0);
     ReadPriceRule(upgrade, data);
     for (const DataValue& property : data["properties"].Items(1)) upgrade.properties.push_back(ReadProperty(property));
-    if (upgrade.properties.front().propertyType != PropertyType::Power) data["properties"].Fail("must begin with the Power property");
+    if (upgrade.properties.front().propertyType != PropertyType::Power)
+        data["properties"].Fail("must begin with the Power property");
     return upgrade;
 }
 
 int TarvoUpgrade::CurrentLevel() const {
     const int startLevel = isUnlockable ? 0 : 1;
-    if (isResetable && TKPlayerPrefs::GetInt(UpgradeLastSavedLevelKey + DataId(), 0) != SaveData::CurrentLevel()) SetCurrentLevel(startLevel);
+    if (isResetable && TKPlayerPrefs::GetInt(UpgradeLastSavedLevelKey + DataId(), 0) != SaveData::CurrentLevel())
+        SetCurrentLevel(startLevel);
     return TKPlayerPrefs::GetInt(DataId(), startLevel);
 }
 
@@ -90,7 +95,8 @@ double TarvoUpgrade::CalculateCurrentPrice() const {
     switch (priceIncreaseType) {
         case PriceIncreaseType::Linear: return upgradeBasePrice + linearPriceIncrease * steps;
         case PriceIncreaseType::Exponential: return upgradeBasePrice * Pow(exponentialPriceModifier, steps);
-        case PriceIncreaseType::Selected: return levelPrices.empty() ? 0 : levelPrices[std::min(size_t(steps), levelPrices.size() - 1)];
+        case PriceIncreaseType::Selected:
+            return levelPrices.empty() ? 0 : levelPrices[std::min(size_t(steps), levelPrices.size() - 1)];
         case PriceIncreaseType::Fixed: return upgradeBasePrice;
         case PriceIncreaseType::Custom: return customPriceCurve.Evaluate(float(CurrentLevel()));
     }
@@ -101,6 +107,7 @@ float TarvoUpgrade::CurrentPrice() const { return float(IsLocked() ? CalculateUn
 
 float TarvoUpgrade::GetPropertyCurrentValue(PropertyType propertyType) const {
     const auto property = std::ranges::find(properties, propertyType, &TarvoUpgradeProperty::propertyType);
-    if (property == properties.end()) throw std::out_of_range(fmt::format("The upgrade {} has no property {}", DataId(), int(propertyType)));
+    if (property == properties.end())
+        throw std::out_of_range(fmt::format("The upgrade {} has no property {}", DataId(), int(propertyType)));
     return IsLocked() ? 0 : property->CalculateCurrentPower(CurrentLevel());
 }

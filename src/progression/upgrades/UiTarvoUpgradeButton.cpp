@@ -34,9 +34,13 @@ bool UiTarvoUpgradeButton::legCountCheck() const {
     return upgradeType != UpgradeType::LegCount || AlienSlotManager::Instance()->CanAddLegs();
 }
 
-std::string UiTarvoUpgradeButton::levelTextString() const { return fmt::format(fmt::runtime(levelTextFormat), Upgrade().CurrentLevel()); }
+std::string UiTarvoUpgradeButton::levelTextString() const {
+    return fmt::format(fmt::runtime(levelTextFormat), Upgrade().CurrentLevel());
+}
 
-std::string UiTarvoUpgradeButton::priceTextString() const { return fmt::format(fmt::runtime(priceTextFormat), FormatNumber(currentPrice())); }
+std::string UiTarvoUpgradeButton::priceTextString() const {
+    return fmt::format(fmt::runtime(priceTextFormat), FormatNumber(currentPrice()));
+}
 
 void UiTarvoUpgradeButton::Initialize() {
     if (!std::exchange(isInitialized, true)) {
@@ -87,7 +91,8 @@ void UiTarvoUpgradeButton::ShowFace() {
         return;
     }
     SetButtonEnabled(face == Face::Affordable || face == Face::Rewarded);
-    priceText->SetText(face == Face::AtMaximum ? "MAX" : (face == Face::Affordable ? currencyOnIcon : currencyOffIcon) + priceTextString());
+    priceText->SetText(
+        face == Face::AtMaximum ? "MAX" : (face == Face::Affordable ? currencyOnIcon : currencyOffIcon) + priceTextString());
     for (Ref<Text> label : levelTexts) label->SetText(levelTextString());
 }
 
@@ -122,7 +127,8 @@ void UiTarvoUpgradeButton::OnButtonClick() {
 
 void UiTarvoUpgradeButton::RequestReward() {
     const Action collect = Owned(this, [this] { CollectUpgrade(); });
-    if (!CurrencyManager::HasSkipIt()) return TarvoAds::ShowRewarded(AdConstants::RewardedAd_Upgrade + Upgrade().upgradeId, collect);
+    if (!CurrencyManager::HasSkipIt())
+        return TarvoAds::ShowRewarded(AdConstants::RewardedAd_Upgrade + Upgrade().upgradeId, collect);
 
     const auto ticket = isWorldSpace ? UiSkipitAnimation::GetWorldSkipItAnimation() : UiSkipitAnimation::GetSkipItAnimation();
     UiInputBlocker::Activate();

@@ -53,7 +53,8 @@ void TarvoAds::OnApplicationQuit() {
 
 void TarvoAds::InitializeSDK() {
     if (!allMethods.empty()) return;
-    allMethods = {{&TarvoAds::InitializeSDK_Orvel, &TarvoAds::ShowInterstitial_Orvel, &TarvoAds::ShowRewarded_Orvel, &TarvoAds::UpdateBanner_Orvel}};
+    allMethods = {{&TarvoAds::InitializeSDK_Orvel, &TarvoAds::ShowInterstitial_Orvel, &TarvoAds::ShowRewarded_Orvel,
+                   &TarvoAds::UpdateBanner_Orvel}};
     RunMethods(&Adapter::initializeSdk);
 }
 
@@ -68,7 +69,8 @@ void TarvoAds::ShowInterstitial(const std::string& from, bool force) {
     RunMethods(&Adapter::showInterstitial, from, force);
 }
 
-void TarvoAds::ShowRewarded(const std::string& from, Action onGrant, Action onCancel, Action onClose, bool useRewardSuccessFeedback) {
+void TarvoAds::ShowRewarded(const std::string& from, Action onGrant, Action onCancel, Action onClose,
+                            bool useRewardSuccessFeedback) {
     Log::Info("TarvoAds: ShowRewarded(from: {}", from);
     Action grant = [onGrant = std::move(onGrant), useRewardSuccessFeedback] {
         if (onGrant) onGrant();
@@ -106,7 +108,8 @@ bool TarvoAds::CanShowNoAdsOffer() {
 bool TarvoAds::CanShowLimitedNoAdsOffer() {
     TarvoAds& ads = *Instance();
     ads.InitializeSDK();
-    return !TarvoIap::IsNoAdsActive() && !ads.isFirstSession && !ads.isLimitedAdsOfferShown && SaveData::CurrentLevel() >= FirstRegularLevel;
+    return !TarvoIap::IsNoAdsActive() && !ads.isFirstSession && !ads.isLimitedAdsOfferShown &&
+           SaveData::CurrentLevel() >= FirstRegularLevel;
 }
 
 void TarvoAds::SetIsLimitedAdsOfferShown() { Instance()->isLimitedAdsOfferShown = true; }
@@ -142,8 +145,10 @@ void TarvoAds::ShowRewarded_Orvel(const std::string& from, Action onGrant, Actio
 void TarvoAds::UpdateBanner_Orvel() {
     Log::Info("TarvoAds_Orvel: UpdateBanner()");
     isBannerOn = !TarvoIap::IsNoAdsActive();
-    if (isBannerOn) AdService::Get().ShowBanner();
-    else AdService::Get().HideBanner();
+    if (isBannerOn)
+        AdService::Get().ShowBanner();
+    else
+        AdService::Get().HideBanner();
 }
 
 void TarvoAds::OnRewardedVideoAdRewardedEvent() {

@@ -17,8 +17,8 @@ public:
     virtual void TutorialStepFailedEvent() {}
     virtual void TutorialStepCompletedEvent() {}
     virtual void Checkpoint(const std::string& /*name*/) {}
-    virtual void ResourceEvent(float /*amount*/, const std::string& /*currencyName*/, float /*finalAmount*/, const std::string& /*itemType*/,
-                               const std::string& /*itemId*/) {}
+    virtual void ResourceEvent(float /*amount*/, const std::string& /*currencyName*/, float /*finalAmount*/,
+                               const std::string& /*itemType*/, const std::string& /*itemId*/) {}
     virtual void UpgradeEvent(const std::string& /*upgradeName*/, int /*upgradeLevel*/) {}
     virtual void DesignEvent(const std::string& /*eventName*/, const TarvoAnalytics::DesignDictionary&) {}
     virtual void SendEvent(const std::string& /*eventName*/, int /*levelNumber*/) {}

@@ -60,8 +60,9 @@ class OrvelAdapter final : public AnalyticsAdapter {
 
     void ResourceEvent(float amount, const std::string& currencyName, float finalAmount, const std::string& itemType,
                        const std::string& itemId) override {
-        Log::Info("TarvoAnalytics.Orvel.ResourceEvent(amount: {0}, currencyName: {1}, finalAmount: {2}, itemType: {3}, itemId: {4})", amount,
-                  currencyName, finalAmount, itemType, itemId);
+        Log::Info(
+            "TarvoAnalytics.Orvel.ResourceEvent(amount: {0}, currencyName: {1}, finalAmount: {2}, itemType: {3}, itemId: {4})",
+            amount, currencyName, finalAmount, itemType, itemId);
         ResourceFlowType type = amount < 0 ? ResourceFlowType::Sink : ResourceFlowType::Source;
         Sdk().Resource({type, currencyName, amount, finalAmount, itemType, itemId, OtherReason});
     }

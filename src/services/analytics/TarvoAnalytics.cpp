@@ -12,8 +12,10 @@ using DesignValue = TarvoAnalytics::DesignValue;
 
 std::optional<std::string> TextOf(const DesignValue& value) {
     auto write = []<class T>(const T& held) -> std::optional<std::string> {
-        if constexpr (std::is_same_v<T, std::monostate>) return std::nullopt;
-        else return fmt::to_string(held);
+        if constexpr (std::is_same_v<T, std::monostate>)
+            return std::nullopt;
+        else
+            return fmt::to_string(held);
     };
     return std::visit(write, value);
 }
@@ -92,8 +94,8 @@ void TarvoAnalytics::Checkpoint(const std::string& checkpointName) {
 
 void TarvoAnalytics::ResourceEvent(float amount, const std::string& currencyName, float finalAmount, const std::string& itemType,
                                    const std::string& itemId) {
-    Log::Info("TarvoAnalytics.ResourceEvent(amount: {0}, currencyName: {1}, finalAmount: {2}, itemType: {3}, itemId: {4})", amount,
-              currencyName, finalAmount, itemType, itemId);
+    Log::Info("TarvoAnalytics.ResourceEvent(amount: {0}, currencyName: {1}, finalAmount: {2}, itemType: {3}, itemId: {4})",
+              amount, currencyName, finalAmount, itemType, itemId);
     RunMethods(&AnalyticsAdapter::ResourceEvent, amount, currencyName, finalAmount, itemType, itemId);
 }
 
@@ -117,7 +119,9 @@ void TarvoAnalytics::SendUnlockEvent(const std::string& unlockName, int index) {
     RunMethods(&AnalyticsAdapter::SendUnlockEvent, unlockName, index);
 }
 
-void TarvoAnalytics::NotificationPermissionGrantedEvent() { DesignEvent("Notification", {{"key1", "Permission"}, {"key2", "Granted"}}); }
+void TarvoAnalytics::NotificationPermissionGrantedEvent() {
+    DesignEvent("Notification", {{"key1", "Permission"}, {"key2", "Granted"}});
+}
 
 void TarvoAnalytics::NotificationPermissionDeniedEvent(int denyCount) {
     DesignEvent("Notification", {{"key1", "Permission"}, {"key2", "Denied"}, {"score", denyCount}});
@@ -133,7 +137,8 @@ void TarvoAnalytics::NotificationClickedSpecialLevel(int id) {
 
 void TarvoAnalytics::UfoReachedEvent(int ufoLevel, int currentLevel) {
     Log::Info("TarvoAnalytics.UfoReachedEvent(ufoLevel: {0}, currentLevel: {1})", ufoLevel, currentLevel);
-    DesignEvent("UfoReached", {{"key1", fmt::format("UfoLevel_{:02}", ufoLevel)}, {"key2", fmt::format("CurrentLevel_{:04}", currentLevel)}});
+    DesignEvent("UfoReached",
+                {{"key1", fmt::format("UfoLevel_{:02}", ufoLevel)}, {"key2", fmt::format("CurrentLevel_{:04}", currentLevel)}});
 }
 
 void TarvoAnalytics::FreeMoneyEvent(int videoCount) {

@@ -17,7 +17,8 @@ void GradientTexture::RegenerateTexture() {
     if (!IsValid()) return;
     if (!generatedTexture || generatedTexture->Size() != Vec2(dimensions)) return RegenerateDimensions();
     for (int x = 0; x < dimensions.x; ++x)
-        for (int y = 0; y < dimensions.y; ++y) SetColor(x, y, ColorAt(orientation == Orientation::Portrait ? RateOf(x, y).y : RateOf(x, y).x));
+        for (int y = 0; y < dimensions.y; ++y)
+            SetColor(x, y, ColorAt(orientation == Orientation::Portrait ? RateOf(x, y).y : RateOf(x, y).x));
     generatedTexture->SetPixels(textureColors);
 }
 

@@ -12,12 +12,15 @@ void TWWaterBob::Awake() {
     offset = 1 - 2 * Random::Value();
 }
 
-void TWWaterBob::Update() { Owner().SetPosition(initialPosition - vec::Up * (float(std::sin((Time::Now() + offset) * period)) * height)); }
+void TWWaterBob::Update() {
+    Owner().SetPosition(initialPosition - vec::Up * (float(std::sin((Time::Now() + offset) * period)) * height));
+}
 
 void TWWaterCameraDepthTextureMode::SetCameraDepthTextureMode() { GetComponent<Camera>()->depthTextureMode = depthTextureMode; }
 
 void TWWaterCameraDepthTextureMode::Inspect(Inspector& inspector) {
-    if (inspector.Enum("depthTextureMode", depthTextureMode, {"None", "Depth", "DepthNormals", "Both"})) SetCameraDepthTextureMode();
+    if (inspector.Enum("depthTextureMode", depthTextureMode, {"None", "Depth", "DepthNormals", "Both"}))
+        SetCameraDepthTextureMode();
 }
 
 void TWWaterNormalsReplacementShader::Start() {

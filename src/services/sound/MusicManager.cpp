@@ -38,8 +38,10 @@ Ref<MusicObject> MusicManager::PlayMusic(Musics type) {
     player.SetClip(music->Clip);
     player.SetMixer(music->Mixer);
     player.Owner().SetPosition(manager.Owner().Position());
-    if (music->IsLooping) player.PlayLoop();
-    else player.Play();
+    if (music->IsLooping)
+        player.PlayLoop();
+    else
+        player.Play();
     manager.activeMusic = &*music;
     return player;
 }

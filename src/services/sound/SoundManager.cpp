@@ -37,7 +37,8 @@ void SoundManager::OnGameSceneLoaded() {
 
 bool SoundManager::IsSilenced() {
     if (canPlaySound || SaveData::CurrentLevel() != 0) return false;
-    if (std::exchange(isFirstTime, false)) silence = Wait::JustWait(this, FirstLevelSilence).OnComplete([this] { canPlaySound = true; });
+    if (std::exchange(isFirstTime, false))
+        silence = Wait::JustWait(this, FirstLevelSilence).OnComplete([this] { canPlaySound = true; });
     return true;
 }
 
@@ -52,8 +53,10 @@ Ref<SoundObject> SoundManager::PlaySound(Sounds type, bool isLoop, bool isRandom
     player->SetClip(isRandom ? GetRandom(definition->Clips) : definition->Clips[0]);
     player->SetMixer(definition->Mixer);
     player->Owner().SetPosition(manager.Owner().Position());
-    if (isLoop) player->PlayLoop();
-    else player->Play();
+    if (isLoop)
+        player->PlayLoop();
+    else
+        player->Play();
     return player;
 }
 
@@ -106,10 +109,24 @@ void SoundManager::Rename() {
 }
 
 void SoundManager::SoundExamples() {
-    if (Ref<SoundObject> saw = PlaySound(Sounds::ObstacleSaw, true)) saw->StopWithVolumeDown(std::string(SoundParameter), AudioMixer::SilenceDb, 2);
+    if (Ref<SoundObject> saw = PlaySound(Sounds::ObstacleSaw, true))
+        saw->StopWithVolumeDown(std::string(SoundParameter), AudioMixer::SilenceDb, 2);
 }
 
 std::string_view SoundManager::NameOf(Sounds type) {
-    static constexpr std::array<std::string_view, SoundCount> Names{"ButtonClick", "StarAnimation", "Shoot", "MoneyCollect", "ObstacleHit", "GateEnter", "UpgradePuff", "GateHit", "ArmMerge", "ArmPut", "ArmGateEnter", "HumanHold", "BarricadeCrash", "BonusMoneyClaim", "Car", "EggDrop", "GlassBreak", "HitUfo", "ObstacleInOut", "ObstacleSaw", "PeopleDie", "PoliceWarning", "ScreamMan", "ScreamWoman", "BulletShoot", "StrechBody", "SoldierWarning", "UfoSoundIn", "UfoSoundOut", "WoodGateArmor", "SlimeGateArmor", "WallClimb", "Confetti", "PurchaseSuccess", "PopUpCancel", "AddLimb", "AddSlot", "RewardedAdSuccess", "LevelEndMultiplier", "BodyTouch", "SlimeWalk", "SlimeArmorHit"};
+    static constexpr std::array<std::string_view, SoundCount> Names{"ButtonClick",     "StarAnimation",     "Shoot",
+                                                                    "MoneyCollect",    "ObstacleHit",       "GateEnter",
+                                                                    "UpgradePuff",     "GateHit",           "ArmMerge",
+                                                                    "ArmPut",          "ArmGateEnter",      "HumanHold",
+                                                                    "BarricadeCrash",  "BonusMoneyClaim",   "Car",
+                                                                    "EggDrop",         "GlassBreak",        "HitUfo",
+                                                                    "ObstacleInOut",   "ObstacleSaw",       "PeopleDie",
+                                                                    "PoliceWarning",   "ScreamMan",         "ScreamWoman",
+                                                                    "BulletShoot",     "StrechBody",        "SoldierWarning",
+                                                                    "UfoSoundIn",      "UfoSoundOut",       "WoodGateArmor",
+                                                                    "SlimeGateArmor",  "WallClimb",         "Confetti",
+                                                                    "PurchaseSuccess", "PopUpCancel",       "AddLimb",
+                                                                    "AddSlot",         "RewardedAdSuccess", "LevelEndMultiplier",
+                                                                    "BodyTouch",       "SlimeWalk",         "SlimeArmorHit"};
     return Names.at(size_t(type));
 }

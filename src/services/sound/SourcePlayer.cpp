@@ -15,7 +15,9 @@ void SourcePlayer::StopWithVolumeDown(std::string parameterName, float endValue,
     _paramName = std::move(parameterName);
     float start = Mixer()->mixer->GetFloat(_paramName);
     // The source shares this player's object, so the tween cannot outlive either.
-    tween::Value(source, start, endValue, duration, [this](float volume) { SetVolume(volume); }).OnComplete(source, [this, start] {
+    tween::Value(source, start, endValue, duration, [this](float volume) {
+        SetVolume(volume);
+    }).OnComplete(source, [this, start] {
         SetVolume(start);
         Stop();
     });

@@ -43,8 +43,11 @@ Routine UiSpecialEventCompleteChest::OpenRoutine() {
 
     UIManager::PlayConfettiRainbow();
     tween::Scale(shine->Owner(), 1.02f, StepSeconds).SetEase(Ease::OutSine).OnComplete(this, [this] { RaiseReward(); });
-    const Tween spin = tween::LocalRotate(top->Owner(), {0, 0, -180}, SlowSeconds, RotateMode::Beyond360).SetLoops(Tween::Forever, Loop::Incremental);
-    co_await tween::AnchorMoveY(top, LidGoneY, (LidPaceY - top->AnchoredPosition().y) / SlowSeconds).SetSpeedBased().SetEase(Ease::OutExpo);
+    const Tween spin = tween::LocalRotate(top->Owner(), {0, 0, -180}, SlowSeconds, RotateMode::Beyond360)
+                           .SetLoops(Tween::Forever, Loop::Incremental);
+    co_await tween::AnchorMoveY(top, LidGoneY, (LidPaceY - top->AnchoredPosition().y) / SlowSeconds)
+        .SetSpeedBased()
+        .SetEase(Ease::OutExpo);
     TKActivate(claimCg, false, StepSeconds);
     spin.Kill();
 }

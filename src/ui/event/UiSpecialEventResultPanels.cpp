@@ -7,10 +7,10 @@
 #include "platform/canvas/Text.h"
 #include "progression/currency/UiUpgradeSkipItPart.h"
 #include "services/ads/AdConstants.h"
-#include "ui/offers/OfferPayment.h"
 #include "ui/event/QuestColors.h"
 #include "ui/event/UiSpecialEventCompleteChest.h"
 #include "ui/event/UiSpecialEventTaskPanel.h"
+#include "ui/offers/OfferPayment.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void UiSpecialEventFailPanel::Show() {
     for (Ref<UiSpecialEventFailInfo> row : std::exchange(failInfos, {})) DestroyNow(row->Owner());
     for (const auto& quest : BonusLevelManager::Instance()->CurrentQuests()) {
         failInfos.push_back(Instantiate(failInfoTemplate, failInfoParent));
-        failInfos.back()->Init(QuestBase::GetColorFormattedText(quest->PopupInformation(), questcolor::Green), quest->IsCompleted());
+        failInfos.back()->Init(QuestBase::GetColorFormattedText(quest->PopupInformation(), questcolor::Green),
+                               quest->IsCompleted());
     }
     skipItPart->Refresh();
     TKActivate(cg, false, FadeSeconds);

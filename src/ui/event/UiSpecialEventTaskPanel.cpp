@@ -32,6 +32,7 @@ void UiSpecialEventTaskPanel::ShowProgress(const QuestBase& quest) {
 }
 
 void UiSpecialEventTaskPanel::UpdateProgressText(float progress, float goal, bool isComplete) {
-    progressText->SetText(fmt::format("<color={0}>{1}</color>/<color={2}>{3}</color>", isComplete ? questcolor::Green : questcolor::Red,
-                                      FormatNumber(progress), isComplete ? questcolor::Green : questcolor::Yellow, FormatNumber(goal)));
+    progressText->SetText(fmt::format("<color={0}>{1}</color>/<color={2}>{3}</color>",
+                                      isComplete ? questcolor::Green : questcolor::Red, FormatNumber(progress),
+                                      isComplete ? questcolor::Green : questcolor::Yellow, FormatNumber(goal)));
 }

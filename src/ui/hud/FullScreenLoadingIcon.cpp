@@ -31,7 +31,10 @@ void FullScreenLoadingIcon::Hide() {
 }
 
 void FullScreenLoadingIcon::Start() {
-    tween::Rotate(loadingIcon->Owner(), Vec3(0, 0, -360), 1, RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::Forever).SetId("dontkill");
+    tween::Rotate(loadingIcon->Owner(), Vec3(0, 0, -360), 1, RotateMode::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever)
+        .SetId("dontkill");
 }
 
 Routine FullScreenLoadingIcon::FailSafe() {

@@ -5,8 +5,10 @@
 
 void ScoreUpdater::UpdateScore() {
     countRoutine.Stop();
-    if (animate) countRoutine = StartRoutine(Count());
-    else Show(ScoreManager::Score());
+    if (animate)
+        countRoutine = StartRoutine(Count());
+    else
+        Show(ScoreManager::Score());
 }
 
 void ScoreUpdater::OnEnable() {

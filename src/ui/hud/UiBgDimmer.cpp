@@ -12,6 +12,8 @@ void UiBgDimmer::Awake() {
 
 void UiBgDimmer::FadeTo(float alpha, float duration, Ease ease, bool isInstant) {
     tween::Kill(cg);
-    if (isInstant) cg->alpha = alpha;
-    else tween::Fade(cg, alpha, duration).SetEase(ease);
+    if (isInstant)
+        cg->alpha = alpha;
+    else
+        tween::Fade(cg, alpha, duration).SetEase(ease);
 }

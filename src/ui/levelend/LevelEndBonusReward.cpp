@@ -78,7 +78,8 @@ void LevelEndBonusReward::OnRewardedGranted(float bonus) {
     FeedbackManager::PlayBonusMoneyClaim();
     const int coins = std::min(CeilToInt(bonus / bonusFlowValue), maxBonusFlowCount);
     if (coins > 0)
-        CurrencyManager::CurrencyAddStream(bonus, rewardedButton->Owner(), CurrencyType::Money, coins, PayoutSeconds / std::max(1, coins - 1));
+        CurrencyManager::CurrencyAddStream(bonus, rewardedButton->Owner(), CurrencyType::Money, coins,
+                                           PayoutSeconds / std::max(1, coins - 1));
 }
 
 float LevelEndBonusReward::CurrentMultiplier() const { return bonusTexts[lastBonusIndex]->Multiplier(); }
@@ -88,7 +89,8 @@ Routine LevelEndBonusReward::Run(Action onContinue) {
     skipItPart->Refresh();
     bonusRewardCg->alpha = 0;
     bonusRewardCg->SetTakesInput(true);
-    const Tween fadeIn = tween::Fade(bonusRewardCg, 1, PanelFadeSeconds).SetEase(Ease::OutSine).OnComplete(this, UIManager::PlayConfettiRainbow);
+    const Tween fadeIn =
+        tween::Fade(bonusRewardCg, 1, PanelFadeSeconds).SetEase(Ease::OutSine).OnComplete(this, UIManager::PlayConfettiRainbow);
     ChooseZone(ZoneAt(bonusIndicatorMinMaxRotate.x));
 
     for (float seconds = 0; state != State::Hidden;) {

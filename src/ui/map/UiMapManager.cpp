@@ -124,7 +124,9 @@ Routine UiMapManager::TutorialRoutine() {
     ScrollTo(int(uiMaps.size()));
     tween::Kill(cg);
     TKActivate(cg);
-    co_await tween::AnchorMoveY(contentPanel, ScrollPositionOf(lastUnlockedMapIndex), LessonStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
+    co_await tween::AnchorMoveY(contentPanel, ScrollPositionOf(lastUnlockedMapIndex), LessonStepSeconds)
+        .SetEase(Ease::OutSine)
+        .SetUnscaled();
     co_await tween::Fade(maskImage, MaskAlpha, LessonStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
 
     tile->Owner().SetParent(maskImage->Owner());

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float FadeSeconds = 0.25f;
 
-void RippleAt(const GameObject& object) { UiPostProcessingManager::Instance()->PlayRippleAtPoint(UIManager::CanvasToScreen(Vec2(object.Position()))); }
+void RippleAt(const GameObject& object) {
+    UiPostProcessingManager::Instance()->PlayRippleAtPoint(UIManager::CanvasToScreen(Vec2(object.Position())));
+}
 
 }  // namespace
 

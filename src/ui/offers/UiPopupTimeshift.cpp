@@ -11,7 +11,9 @@
 namespace {
 
 void Whirl(const Image& hand, float turnSeconds) {
-    tween::LocalRotate(hand.Owner(), Vec3(0, 0, 360), turnSeconds, RotateMode::Beyond360).SetRelative().SetLoops(Tween::Forever, Loop::Incremental);
+    tween::LocalRotate(hand.Owner(), Vec3(0, 0, 360), turnSeconds, RotateMode::Beyond360)
+        .SetRelative()
+        .SetLoops(Tween::Forever, Loop::Incremental);
 }
 
 }  // namespace

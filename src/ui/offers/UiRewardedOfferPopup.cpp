@@ -19,8 +19,13 @@ void UiRewardedOfferPopup::OnHidden() {
 }
 
 void UiRewardedOfferPopup::OnUpgradeButtonClicked() {
-    PayWithSkipItOrAd({.owner = this, .adPlacement = AdPlacement(), .skipItParent = skipItParent, .skipItTarget = skipItTarget,
-                       .onPaid = [this] { Accept(); }, .onAdFailed = [this] { OnAdFailed(); }, .paidAsTicketLands = GrantsAsTicketLands()});
+    PayWithSkipItOrAd({.owner = this,
+                       .adPlacement = AdPlacement(),
+                       .skipItParent = skipItParent,
+                       .skipItTarget = skipItTarget,
+                       .onPaid = [this] { Accept(); },
+                       .onAdFailed = [this] { OnAdFailed(); },
+                       .paidAsTicketLands = GrantsAsTicketLands()});
 }
 
 void UiRewardedOfferPopup::Accept() {

@@ -46,7 +46,9 @@ void UIPopupArmGateBaseLevelUpgrade::Grant() {
 
 void UIPopupArmGateBaseLevelUpgrade::OnDeclined() { OfferManager::Instance()->ArmGateUpgradeOfferResult(false); }
 
-SpritePtr UiLimbOfferPopup::LimbSprite(int level) const { return legSprites[size_t(std::clamp(level, 1, int(legSprites.size())) - 1)]; }
+SpritePtr UiLimbOfferPopup::LimbSprite(int level) const {
+    return legSprites[size_t(std::clamp(level, 1, int(legSprites.size())) - 1)];
+}
 
 void UiLimbOfferPopup::OnDeclined() { OfferManager::Instance()->LegUpgradeOfferResult(false); }
 

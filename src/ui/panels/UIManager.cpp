@@ -12,9 +12,13 @@
 #include "ui/hud/UiTransformationText.h"
 #include "ui/panels/UiPanelInGame.h"
 
-void UIManager::ShowLoading(Action onComplete, bool isInstant) { Instance()->loadingBlackout->FadeIn(std::move(onComplete), isInstant); }
+void UIManager::ShowLoading(Action onComplete, bool isInstant) {
+    Instance()->loadingBlackout->FadeIn(std::move(onComplete), isInstant);
+}
 
-void UIManager::HideLoading(Action onComplete, bool isInstant) { Instance()->loadingBlackout->FadeOut(std::move(onComplete), isInstant); }
+void UIManager::HideLoading(Action onComplete, bool isInstant) {
+    Instance()->loadingBlackout->FadeOut(std::move(onComplete), isInstant);
+}
 
 Vec2 UIManager::WorldToCanvas(Vec3 worldPoint) {
     const Rect area = Instance()->CanvasArea();
@@ -24,7 +28,8 @@ Vec2 UIManager::WorldToCanvas(Vec3 worldPoint) {
 
 Vec2 UIManager::CanvasToScreen(Vec2 canvasPoint) {
     const Rect area = Instance()->CanvasArea();
-    return Vec2(InverseLerp(area.min.x, area.max.x, canvasPoint.x), InverseLerp(area.min.y, area.max.y, canvasPoint.y)) * Screen::Size();
+    return Vec2(InverseLerp(area.min.x, area.max.x, canvasPoint.x), InverseLerp(area.min.y, area.max.y, canvasPoint.y)) *
+           Screen::Size();
 }
 
 Vec3 UIManager::CanvasToWorldPos(Vec2 canvasPoint, float distanceToCamera) {

@@ -6,8 +6,8 @@
 #include "platform/canvas/CanvasTweens.h"
 #include "services/feedback/FeedbackManager.h"
 #include "ui/event/UiSpecialEventTaskPanel.h"
-#include "ui/map/UiMapManager.h"
 #include "ui/hud/UiButtonContents.h"
+#include "ui/map/UiMapManager.h"
 #include "ui/shop/UiShopPanelManager.h"
 
 namespace {

@@ -28,9 +28,12 @@ void UiPanelLevelComplete::OnAppearStart() {
     if (starsAnimation && starsAnimation->Owner().IsActiveInHierarchy())
         starsAnimation->Initialize(SessionData::Instance()->LevelCompletedStarCount);
 
-    if (Player::Instance()->CurrentState() != Player::States::UfoFinish) ShowEndLevelPanels();
-    else if (GameManager::IsBonusLevel()) ShowBonusLevelResult();
-    else ShowEndRoadReward();
+    if (Player::Instance()->CurrentState() != Player::States::UfoFinish)
+        ShowEndLevelPanels();
+    else if (GameManager::IsBonusLevel())
+        ShowBonusLevelResult();
+    else
+        ShowEndRoadReward();
 }
 
 void UiPanelLevelComplete::OnDisappearEnd() {
@@ -58,8 +61,10 @@ void UiPanelLevelComplete::ShowEndRoadReward() {
 void UiPanelLevelComplete::ShowEndLevelPanels() {
     const bool offerMultiplier = TarvoAds::IsRewardedAvailable() && !GameManager::IsBonusLevel();
     tapToContinueCanvasGroup->SetShown(!offerMultiplier);
-    if (offerMultiplier) levelEndBonusRewardPanel->Init(Owned(this, [this] { FadeInTapToContinue(); }));
-    else levelEndBonusRewardPanel->InstantHide();
+    if (offerMultiplier)
+        levelEndBonusRewardPanel->Init(Owned(this, [this] { FadeInTapToContinue(); }));
+    else
+        levelEndBonusRewardPanel->InstantHide();
 }
 
 void UiPanelLevelComplete::FadeInTapToContinue() {

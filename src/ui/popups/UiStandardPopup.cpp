@@ -68,8 +68,10 @@ Routine UiStandardPopup::ShowSequence(ShowStyle style) {
     backgroundCg->interactable = true;
 
     if (!loseItButtonCg || !style.offerLoseIt) co_return;
-    if (style.unscaled) co_await RealSeconds(DirectLoseItDelay);
-    else co_await Seconds(IsDirect() ? DirectLoseItDelay : QueuedLoseItDelay);
+    if (style.unscaled)
+        co_await RealSeconds(DirectLoseItDelay);
+    else
+        co_await Seconds(IsDirect() ? DirectLoseItDelay : QueuedLoseItDelay);
     loseItButtonCg->SetTakesInput(true);
     step = tween::Fade(loseItButtonCg, 1, ShowStepSeconds).SetEase(Ease::OutSine).SetUnscaled(style.unscaled);
 }

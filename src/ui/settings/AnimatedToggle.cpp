@@ -14,7 +14,9 @@ void AnimatedToggle::UpdateToggle(bool isInstant) {
     for (Ref<GameObject> part : {knob, mask}) {
         // In the part's own frame, since the panel may slide while the knob does.
         const Vec3 target = part->Parent()->InverseTransformPoint((IsOn ? onPosition : offPosition)->Position());
-        if (isInstant) part->SetLocalPosition(target);
-        else tween::LocalMove(part, target, 0.25f).SetEase(Ease::InOutQuint).SetId(id);
+        if (isInstant)
+            part->SetLocalPosition(target);
+        else
+            tween::LocalMove(part, target, 0.25f).SetEase(Ease::InOutQuint).SetId(id);
     }
 }

@@ -65,7 +65,8 @@ Routine SettingsPanel::Close() {
 
 Routine SettingsPanel::Slide(float alpha, float x, Ease ease) {
     isAnimating = true;
-    for (Ref<CanvasGroup> group : {settingsBackground, settingsPanelRoot}) tween::Fade(group, alpha, SlideSeconds).SetEase(ease).SetId(tweenId);
+    for (Ref<CanvasGroup> group : {settingsBackground, settingsPanelRoot})
+        tween::Fade(group, alpha, SlideSeconds).SetEase(ease).SetId(tweenId);
     co_await tween::LocalMoveX(settingsPanelRoot->Owner(), x, SlideSeconds).SetEase(ease).SetId(tweenId);
     isAnimating = false;
 }

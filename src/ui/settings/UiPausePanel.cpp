@@ -23,8 +23,10 @@ void UiPausePanel::ClosePanel() {
 }
 
 void UiPausePanel::Start() {
-    if (SettingsManager::DevMode()) ClosePanel();
-    else Owner().SetActive(false);
+    if (SettingsManager::DevMode())
+        ClosePanel();
+    else
+        Owner().SetActive(false);
 }
 
 void UiStickController::ToCross() { animator->SetTrigger("ToCross"); }

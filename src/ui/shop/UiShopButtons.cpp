@@ -83,8 +83,10 @@ void UiShopSpecialOfferButton::Appear(bool, float) {
 
 void UiShopSpecialOfferButton::Update() {
     TimeSpan left = TarvoIap::SpecialOfferTimeLeft();
-    if (left > TimeSpan::zero()) timerText->SetText(TimeFormat(left, true));
-    else Close();
+    if (left > TimeSpan::zero())
+        timerText->SetText(TimeFormat(left, true));
+    else
+        Close();
 }
 
 bool UiExtraLegAdButton::isAvailable() {
@@ -101,8 +103,10 @@ void UiExtraLegAdButton::Register() {
 
 void UiExtraLegAdButton::Appear(bool isInstant, float duration) {
     Register();
-    if (isAvailable()) TKActivate(cg, isInstant, duration);
-    else TKDeactivate(cg);
+    if (isAvailable())
+        TKActivate(cg, isInstant, duration);
+    else
+        TKDeactivate(cg);
 }
 
 void UiExtraLegAdButton::Disappear(bool isInstant, float duration) { TKDeactivate(cg, isInstant, duration); }

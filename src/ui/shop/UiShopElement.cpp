@@ -62,7 +62,8 @@ void UiShopMiniAlienBundle::Init() {
 }
 
 bool UiShopMiniAlienBundle::IsOwned() const {
-    return UiShopOneTimeOffer::IsOwned() || (TarvoIap::IsPurchased(PurchaseType::NoAds) && TarvoIap::IsPurchased(PurchaseType::MiniAlien));
+    return UiShopOneTimeOffer::IsOwned() ||
+           (TarvoIap::IsPurchased(PurchaseType::NoAds) && TarvoIap::IsPurchased(PurchaseType::MiniAlien));
 }
 
 void UiShopNoAdsTimer::Open() {
@@ -91,8 +92,10 @@ void UiShopRemoveAds::Init() {
 }
 
 void UiShopRemoveAds::OnEnable() {
-    if (TarvoIap::IsLimitedNoAdsActive() && !TarvoIap::IsPermaNoAdsActive()) OpenNoAdsTimer();
-    else CloseNoAdsTimer();
+    if (TarvoIap::IsLimitedNoAdsActive() && !TarvoIap::IsPermaNoAdsActive())
+        OpenNoAdsTimer();
+    else
+        CloseNoAdsTimer();
 }
 
 void UiShopRemoveAds::OpenNoAdsTimer() {

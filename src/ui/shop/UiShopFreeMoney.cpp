@@ -27,21 +27,27 @@ void UiShopFreeMoney::SetFreeMoneyPurchaseAmount(int count) { TKPlayerPrefs::Set
 DateTime UiShopFreeMoney::OfferGainTime() { return TKPlayerPrefs::FromFileTime(TKPlayerPrefs::GetLong(GainTimeKey)); }
 void UiShopFreeMoney::SetOfferGainTime(DateTime time) { TKPlayerPrefs::SetLong(GainTimeKey, TKPlayerPrefs::ToFileTime(time)); }
 
-TimeSpan UiShopFreeMoney::OfferTimeElapsed() { return std::chrono::minutes(FreeMoneyTotalMinutes) - (WallClock::UtcNow() - OfferGainTime()); }
+TimeSpan UiShopFreeMoney::OfferTimeElapsed() {
+    return std::chrono::minutes(FreeMoneyTotalMinutes) - (WallClock::UtcNow() - OfferGainTime());
+}
 
 void UiShopFreeMoney::Appear(bool, float) {
     moneyText->SetText(std::to_string(freeMoneyAmount));
     checkTime = true;
     notificationBadge->UpdateBadge(false);
-    if (IsTimeElapsed()) Reset();
-    else ShowClaimsLeft();
+    if (IsTimeElapsed())
+        Reset();
+    else
+        ShowClaimsLeft();
 }
 
 void UiShopFreeMoney::Update() {
     ActivateSkipIt(FreeMoneyPurchaseAmount() != 0 && CanUseSkipIt());
     if (!checkTime) return;
-    if (IsTimeElapsed()) Reset();
-    else if (IsExhausted()) priceText->SetText(TimeFormatTriple(OfferTimeElapsed(), true));
+    if (IsTimeElapsed())
+        Reset();
+    else if (IsExhausted())
+        priceText->SetText(TimeFormatTriple(OfferTimeElapsed(), true));
 }
 
 void UiShopFreeMoney::Reset() {
@@ -53,8 +59,10 @@ void UiShopFreeMoney::Reset() {
 }
 
 void UiShopFreeMoney::ShowClaimsLeft() {
-    if (IsExhausted()) Activate(false);
-    else priceText->SetText(fmt::format("<sprite=0>{}/{}", MaxClaims - FreeMoneyPurchaseAmount(), PaidClaims));
+    if (IsExhausted())
+        Activate(false);
+    else
+        priceText->SetText(fmt::format("<sprite=0>{}/{}", MaxClaims - FreeMoneyPurchaseAmount(), PaidClaims));
 }
 
 void UiShopFreeMoney::Activate(bool isActive) {

@@ -24,7 +24,8 @@ void UiShopPanelManager::OnEnable() {
 }
 
 void UiShopPanelManager::OnDisable() {
-    for (auto* event : {&TarvoIap::PurchaseInitiated, &TarvoIap::PurchaseSucceeded, &TarvoIap::PurchaseFinished}) event->Remove(this);
+    for (auto* event : {&TarvoIap::PurchaseInitiated, &TarvoIap::PurchaseSucceeded, &TarvoIap::PurchaseFinished})
+        event->Remove(this);
 }
 
 void UiShopPanelManager::Start() {
@@ -32,7 +33,8 @@ void UiShopPanelManager::Start() {
     head->SetActive(false);
     for (Ref<UiShopSection> section : shopSections) section->Init();
     if (TarvoIap::IsPermaNoAdsActive()) CloseSection(SectionType::NoAds);
-    if (TarvoIap::IsPurchased(PurchaseType::SpecialOffer) || !TarvoIap::IsSpecialOfferShown()) CloseSection(SectionType::SpecialOffer);
+    if (TarvoIap::IsPurchased(PurchaseType::SpecialOffer) || !TarvoIap::IsSpecialOfferShown())
+        CloseSection(SectionType::SpecialOffer);
     AdjustPanelsPosition(true);
 }
 
@@ -70,7 +72,8 @@ void UiShopPanelManager::ShowSection(SectionType type, bool show) {
 
 void UiShopPanelManager::MoveToSection(SectionType type) {
     for (Ref<UiShopSection> section : shopSections)
-        if (section->IsActive() && section->sectionType == type) return scrollPanel->ChangeYPosition(-section->rectTransform->AnchoredPosition().y);
+        if (section->IsActive() && section->sectionType == type)
+            return scrollPanel->ChangeYPosition(-section->rectTransform->AnchoredPosition().y);
 }
 
 void UiShopPanelManager::AdjustPanelsPosition(bool canReset) {

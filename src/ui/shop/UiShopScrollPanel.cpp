@@ -17,7 +17,9 @@ void UiShopScrollPanel::ChangeYPosition(float yPosition) {
     DisableInertia();
     moveYTween.Kill();
     float furthest = std::max(rectTransform->Size().y - scrollRect->GetComponent<RectTransform>()->Size().y, 0.f);
-    moveYTween = tween::AnchorMoveY(rectTransform, std::min(yPosition, furthest), Duration).SetEase(Ease::OutSine).OnComplete(this, [this] { EnableInertia(); });
+    moveYTween = tween::AnchorMoveY(rectTransform, std::min(yPosition, furthest), Duration)
+                     .SetEase(Ease::OutSine)
+                     .OnComplete(this, [this] { EnableInertia(); });
 }
 
 void UiShopScrollPanel::EnableInertia() { scrollRect->inertia = true; }

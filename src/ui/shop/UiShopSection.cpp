@@ -9,7 +9,9 @@ void UiShopSection::Init() {
 }
 
 void UiShopSection::DeactivateIfSoldOut() {
-    if (sectionType == SectionType::Bundle && std::ranges::none_of(shopElements, [](auto element) { return element->IsActive(); })) Deactivate();
+    if (sectionType == SectionType::Bundle &&
+        std::ranges::none_of(shopElements, [](auto element) { return element->IsActive(); }))
+        Deactivate();
 }
 
 Ref<UiShopElement> UiShopSection::GetElement(PurchaseType type) const {

@@ -1,7 +1,6 @@
-#include "game/camera/CameraManager.h"
-
 #include "content/Palette.h"
 #include "content/camera/Cameras.h"
+#include "game/camera/CameraManager.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"

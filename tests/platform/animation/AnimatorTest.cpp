@@ -1,5 +1,4 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/render/Camera.h"
 #include "support/EngineTest.h"
 
@@ -55,7 +54,9 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndIsUsedUpByIt) {
 }
 
 TEST_F(AnimatorTest, FadesNeverJumpEvenWhenOneCutsIntoAnother) {
-    Build({.states = {{.name = "A", .clips = {Holding(0)}}, {.name = "B", .clips = {Holding(10)}}, {.name = "C", .clips = {Holding(-4)}}}});
+    Build({.states = {{.name = "A", .clips = {Holding(0)}},
+                      {.name = "B", .clips = {Holding(10)}},
+                      {.name = "C", .clips = {Holding(-4)}}}});
     animator->CrossFade("B", 1);
     RunFrames(15);
     EXPECT_NEAR(LeftX(), 5, 0.01f);

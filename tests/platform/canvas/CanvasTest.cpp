@@ -1,5 +1,4 @@
 #include "platform/canvas/Canvas.h"
-
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Image.h"
@@ -180,7 +179,8 @@ TEST_F(CanvasTest, KnownTagsVanishAndAllElseIsShown) {
     };
     for (auto [markup, plain] : cases) EXPECT_EQ(Label(Box(root, {}), markup, 40).PlainText(), plain);
 
-    const std::vector<TextQuad> quads = Label(Box(root, {}), "<sprite=0>H<color=#FF000080><size=50%>H</size></color>€\xE2", 40).Quads();
+    const std::vector<TextQuad> quads =
+        Label(Box(root, {}), "<sprite=0>H<color=#FF000080><size=50%>H</size></color>€\xE2", 40).Quads();
     ASSERT_EQ(quads.size(), 5u);
     auto height = [](const TextQuad& quad) { return quad.corners[1].position.y - quad.corners[0].position.y; };
     EXPECT_EQ(quads[0].sprite, Sprite::Get("ui/coin"));
@@ -220,9 +220,9 @@ TEST_F(CanvasTest, DrawsOrderAlphaMasksFillsAndGlyphs) {
 
     const Texture shot = picture::Take();
     const std::pair<Vec2, Color> spots[] = {
-        {{-350, 600}, Color::Red}, {{-250, 600}, {0.5f, 0, 0.5f}}, {{300, 600}, Color::Green}, {{390, 690}, Color::Black},
-        {{450, 600}, Color::Black}, {{50, -550}, Color::White},    {{-50, -650}, Color::White}, {{-50, -550}, Color::Black},
-        {{0, 0}, Color::White},     {{80, 0}, Color::Red},         {{140, 0}, Color::Black},
+        {{-350, 600}, Color::Red},  {{-250, 600}, {0.5f, 0, 0.5f}}, {{300, 600}, Color::Green},  {{390, 690}, Color::Black},
+        {{450, 600}, Color::Black}, {{50, -550}, Color::White},     {{-50, -650}, Color::White}, {{-50, -550}, Color::Black},
+        {{0, 0}, Color::White},     {{80, 0}, Color::Red},          {{140, 0}, Color::Black},
     };
     for (auto [spot, expected] : spots) {
         const Color seen = shot.Pixel(int(Middle.x + spot.x / 2), int(Middle.y + spot.y / 2));

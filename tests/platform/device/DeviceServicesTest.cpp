@@ -86,7 +86,8 @@ TEST_F(DeviceFilesTest, AnalyticsAreLinesOfJsonInAFileThatIsRotated) {
 
 TEST_F(DeviceFilesTest, NotificationsOutliveTheGameAndTheLatestDueOneIsReceived) {
     NotificationService::Get().RegisterChannel({"news"});
-    for (int hour : {1, 2, 9}) NotificationService::Get().Schedule({.id = hour, .channelId = "news", .fireTime = WallClock::UtcNow() + hour * 1h});
+    for (int hour : {1, 2, 9})
+        NotificationService::Get().Schedule({.id = hour, .channelId = "news", .fireTime = WallClock::UtcNow() + hour * 1h});
     NotificationService::Get().Flush();
 
     Restart(3h);

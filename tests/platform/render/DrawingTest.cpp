@@ -40,7 +40,8 @@ protected:
     void ExpectColor(const Texture& picture, Vec3 world, Color expected) {
         Vec3 pixel = camera->WorldToScreenPoint(world);
         Color found = picture.Pixel(int(pixel.x), int(pixel.y));
-        EXPECT_LT(Length(Vec3((found - expected).ToVec4())), 0.03f) << "at " << world.x << ", " << world.y << ": " << found.r << " " << found.g << " " << found.b;
+        EXPECT_LT(Length(Vec3((found - expected).ToVec4())), 0.03f)
+            << "at " << world.x << ", " << world.y << ": " << found.r << " " << found.g << " " << found.b;
     }
 
     Ref<Camera> camera;

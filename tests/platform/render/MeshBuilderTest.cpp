@@ -31,14 +31,34 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
         float volume;
     };
     const Case cases[] = {
-        {"box", [](auto& m) { m.Box({1, 2, 3}); }, 6},
-        {"bevelled box", [](auto& m) { m.Box({1, 2, 3}, 0.05f, 2); }, 6},
-        {"ellipsoid", [](auto& m) { m.Ellipsoid({1, 2, 1}, 40); }, 2 * Ball},
-        {"capsule", [](auto& m) { m.Capsule({0, 0, 0}, {0, -2, 0}, 1, 1, 40); }, Ball + 2 * Pi},
+        {"box",
+         [](auto& m) {
+             m.Box({1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [](auto& m) {
+             m.Box({1, 2, 3}, 0.05f, 2);
+         },
+         6},
+        {"ellipsoid",
+         [](auto& m) {
+             m.Ellipsoid({1, 2, 1}, 40);
+         },
+         2 * Ball},
+        {"capsule",
+         [](auto& m) {
+             m.Capsule({0, 0, 0}, {0, -2, 0}, 1, 1, 40);
+         },
+         Ball + 2 * Pi},
         {"cylinder", [](auto& m) { m.Cylinder(1, 2, 40, 0.05f); }, 2 * Pi},
         {"cone", [](auto& m) { m.Cone(1, 3, 40); }, Pi},
         {"torus", [](auto& m) { m.Torus(2, 0.5f, 40, 40); }, Pi * Pi},
-        {"tube", [](auto& m) { m.Tube(outline::Line({}, {20, 0, 0}, 4), 1, 1, 40); }, Ball + 20 * Pi},
+        {"tube",
+         [](auto& m) {
+             m.Tube(outline::Line({}, {20, 0, 0}, 4), 1, 1, 40);
+         },
+         Ball + 20 * Pi},
         {"concave outline", [&](auto& m) { m.Extrude(clockwiseL, 2); }, 6},
         {"bevelled outline", [&](auto& m) { m.Extrude(clockwiseL, 2, 0.05f); }, 6},
         {"mirrored", [](MeshBuilder& m) { m.Box(vec::One).Move(2, 0, 0).MirrorX().Faceted(); }, 2},

@@ -1,6 +1,5 @@
-#include "platform/tween/Tween.h"
-
 #include "platform/core/Curve.h"
+#include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -35,7 +34,11 @@ TEST_F(TweenTest, OptionsShapeTheWay) {
         {"default ease", [](Tween) {}, 0.5f, 5, true},
         {"ends on time", [](Tween) {}, 1, 6, false},
         {"expo lands exactly", [](Tween t) { t.SetEase(Ease::OutExpo); }, 1, 6, false},
-        {"curve", [](Tween t) { t.SetEase(Curve::Linear({{0, 0}, {0.5f, 2}, {1, 1}})); }, 0.5f, 10, true},
+        {"curve",
+         [](Tween t) {
+             t.SetEase(Curve::Linear({{0, 0}, {0.5f, 2}, {1, 1}}));
+         },
+         0.5f, 10, true},
         {"relative", [](Tween t) { t.SetRelative(); }, 1, 8, false},
         {"speed", [&](Tween t) { linear(t).SetSpeedBased(); }, 3, 5, true},
         {"delay", [&](Tween t) { linear(t).SetDelay(1); }, 1.5f, 4, true},
@@ -148,9 +151,12 @@ TEST_F(TweenTest, CallbacksMayDestroyKillAndStartAnything) {
         for (int i = 0; i < 100; ++i) tween::MoveZ(object, 1, 5).OnComplete(owner, [] { ADD_FAILURE(); });
     });
     tween::MoveY(object, 1, 0.1f).OnComplete(listener, [] { ADD_FAILURE(); });
-    tween::Scale(object, 2, 0.3f).OnUpdate(owner, [&] {
-        if (object->LocalScale().x == 2) DestroyNow(object);
-    }).OnComplete(owner, [] { ADD_FAILURE(); });
+    tween::Scale(object, 2, 0.3f)
+        .OnUpdate(owner,
+                  [&] {
+                      if (object->LocalScale().x == 2) DestroyNow(object);
+                  })
+        .OnComplete(owner, [] { ADD_FAILURE(); });
     RunSeconds(6);
     EXPECT_FALSE(object);
     EXPECT_EQ(tween::ActiveCount(), 0);

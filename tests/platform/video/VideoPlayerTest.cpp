@@ -1,5 +1,4 @@
 #include "platform/video/VideoPlayer.h"
-
 #include "support/EngineTest.h"
 
 using VideoPlayerTest = EngineTest;

@@ -53,13 +53,15 @@ TEST_F(RenderingEffects, GradientsRunFromTheTopOrTheLeft) {
     gradient.dimensions = {5, 5};
     gradient.Color1 = Color::Black;
     gradient.Color2 = Color::White;
-    for (const Case& c : {Case{Orientation::Landscape, -1, {0, 0.25f, 0.5f, 0.75f, 1}}, Case{Orientation::Portrait, 0.5f, {1, 1, 0.5f, 0, 0}},
-                          Case{Orientation::Landscape, 1, {0, 0, 0, 1, 1}}}) {
+    for (const Case& c :
+         {Case{Orientation::Landscape, -1, {0, 0.25f, 0.5f, 0.75f, 1}}, Case{Orientation::Portrait, 0.5f, {1, 1, 0.5f, 0, 0}},
+          Case{Orientation::Landscape, 1, {0, 0, 0, 1, 1}}}) {
         gradient.orientation = c.orientation;
         gradient.gradientWidthRate = c.widthRate;
         gradient.RegenerateTexture();
         for (int i = 0; i < 5; ++i) {
-            Color texel = gradient.material->MainTexture()->Pixel(c.orientation == Orientation::Landscape ? i : 0, c.orientation == Orientation::Portrait ? i : 0);
+            Color texel = gradient.material->MainTexture()->Pixel(c.orientation == Orientation::Landscape ? i : 0,
+                                                                  c.orientation == Orientation::Portrait ? i : 0);
             EXPECT_NEAR(texel.r, c.shades[i], 0.01f) << c.widthRate << " at " << i;
         }
     }
