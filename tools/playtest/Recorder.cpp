@@ -4,11 +4,13 @@
 
 #include <fstream>
 
+#include "game/endroad/EndRoadBlock.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SessionData.h"
 #include "platform/core/Time.h"
 #include "platform/device/PrefsFile.h"
+#include "platform/scene/Scene.h"
 #include "player/Player.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
@@ -41,6 +43,13 @@ double ResidentMegabytes() {
 
 bool IsBehindCurtain() { return GameManager::CurrentState() == GameStates::LoadingLevel; }
 
+/// The rows of capsules that the alien has left behind.
+int RowsPassed() {
+    const float alienZ = Player::Instance()->ascendRoot->Position().z;
+    return int(std::ranges::count_if(FindComponents<EndRoadBlockGroup>(),
+                                     [&](Ref<EndRoadBlockGroup> row) { return row->Owner().Position().z < alienZ; }));
+}
+
 }  // namespace
 
 Recorder::Recorder() {
@@ -68,8 +77,8 @@ void Recorder::OnLevelComplete() {
                       {"run_seconds", Rounded(runSeconds)},
                       {"money_earned", Rounded(money)},
                       {"limbs_bought", limbsBought}});
-    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}\n", bonus ? "bonus at" : "level   ",
-               SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought, Player::Instance()->TotalPower());
+    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}, {} rows\n", bonus ? "bonus at" : "level   ",
+               SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought, Player::Instance()->TotalPower(), RowsPassed());
     std::fflush(stdout);
     reloaded = false;
 }
