@@ -32,8 +32,9 @@ std::string ScreenOf(const GameObject& object) {
 
 bool IsScreenClass(std::string_view name) {
     if (Contains(name, {"PopupPanelManager", "TarvoUpgradePanel", "ScrollPanel"})) return false;
-    return name.starts_with("UiPanel") || name.starts_with("UiPop") || name.ends_with("Panel") || name == "UiShopPanelManager" ||
-           name == "UiMapManager" || name == "UiCollectableManager" || name == "LevelEndBonusReward";
+    return name.starts_with("UiPanel") || name.starts_with("UiPop") || name.starts_with("UIPop") || name.ends_with("Panel") ||
+           name == "UiShopPanelManager" || name == "UiMapManager" || name == "UiCollectableManager" ||
+           name == "LevelEndBonusReward";
 }
 
 std::optional<int> Dialogs::Rank(const Button& button) const {
