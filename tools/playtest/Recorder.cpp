@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "framework/startup/UiLoadingBlackout.h"
 #include "game/endroad/EndRoadBlock.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
@@ -41,7 +42,7 @@ double ResidentMegabytes() {
     return Rounded(pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
-bool IsBehindCurtain() { return GameManager::CurrentState() == GameStates::LoadingLevel; }
+bool IsBehindCurtain() { return UiLoadingBlackout::IsActive() || GameManager::CurrentState() == GameStates::LoadingLevel; }
 
 /// The rows of capsules that the alien has left behind.
 int RowsPassed() {
@@ -77,8 +78,9 @@ void Recorder::OnLevelComplete() {
                       {"run_seconds", Rounded(runSeconds)},
                       {"money_earned", Rounded(money)},
                       {"limbs_bought", limbsBought}});
-    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}, {} rows\n", bonus ? "bonus at" : "level   ",
-               SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought, Player::Instance()->TotalPower(), RowsPassed());
+    fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}, {} rows\n",
+               bonus ? "bonus at" : "level   ", SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought,
+               Player::Instance()->TotalPower(), RowsPassed());
     std::fflush(stdout);
     reloaded = false;
 }

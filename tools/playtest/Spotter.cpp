@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/startup/UiLoadingBlackout.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelPartDatabase.h"
@@ -38,7 +39,9 @@ template <class F> void ForEachShownText(F&& visit) {
 
 void Spotter::Look() {
     if (Time::Frame() % PictureFrames == 0) ShootOnce(fmt::format("{:05}s", Time::Frame() / 30));
-    if (Time::Frame() % LookFrames != 0 || GameManager::CurrentState() == GameStates::LoadingLevel) return;
+    if (Time::Frame() % LookFrames != 0 || UiLoadingBlackout::IsActive() ||
+        GameManager::CurrentState() == GameStates::LoadingLevel)
+        return;
     if (const AdService* ads = AdService::Existing(); ads && ads->Showing()) return;
     LookAtScreens();
     if (GameManager::CurrentState() == GameStates::Gameplay) LookAtRoad();
