@@ -6,6 +6,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/RoadTest.h"
+#include "progression/currency/CurrencyManager.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ TEST_F(GatePlayTest, ATimeGateCountsInYears) {
     gate->timeType = TimeType::Month;
     RunPast(gate->Owner());
     EXPECT_FLOAT_EQ(SessionData::Instance()->WeaponYearLevel(), 0.5f);
+}
+
+TEST_F(GatePlayTest, ACurrencyGateIsTakenButPaysNothing) {
+    Play("3, M, G, Speed 6 0");
+    const Ref<Gate> gate = FindComponent<Gate>();
+    gate->SetType(GateTypes::Currency);
+    gate->UpdateVisual();
+    EXPECT_EQ(gate->titleText->GetText(), "Money");
+    RunPast(gate->Owner(), 20);
+    EXPECT_TRUE(gate->IsCollected());
+    EXPECT_EQ(SessionData::Instance()->FireRateLevel(), 0);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 0);
 }
 
 TEST_F(GatePlayTest, OfTwoGatesTouchedInOneStepOnlyOneIsTaken) {

@@ -19,6 +19,7 @@
 #include "platform/device/Screen.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/GroundShadow.h"
 
 namespace content {
 namespace {
@@ -47,6 +48,15 @@ Template<TestPoolable> PoolableBlock(const char* name, float x, Color color) {
                 AddBlock(root, "Block", {x + Random::Range(-1.f, 1.f), 0.4f, Random::Range(0.f, 8.f)}, Vec3(0.8f), color);
             }};
 }
+
+/// Keeps a figure in its run, at the pace of the agent that carries it.
+class Jogger : public Component {
+    void Start() override {
+        Animator& figure = *GetComponent<Animator>();
+        figure.SetFloat("RunSpeed", GetComponentInParent<NavMeshAgent>()->speed);
+        figure.SetTrigger("Run");
+    }
+};
 
 /// The hand dips when pressed, and its clip ends the press.
 void AnimateHand(GameObject& marker) {
@@ -104,7 +114,8 @@ void BuildFrameworkExamples(Scene& scene) {
     for (const Bounds& wall : walls) AddBlock(town, "Wall", wall.Center(), wall.Size(), palette::Card);
 
     GameObject& thief = scene.CreateObject("Robber", {-2, 0, -2});
-    AddFigure(thief, EarthLooks().front());
+    AddFigure(thief, EarthLooks().front()).Owner().Add<Jogger>();
+    AddShadow(thief, Vec2(1.2f));
     thief.Add<NavMeshAgent>().mesh = std::make_shared<NavMesh>(Bounds{{-8, 0, -6}, {8, 0, 14}}, walls);
     RobberBehaviour& robber = thief.Add<RobberBehaviour>();
     robber.frontDoor = AddBlock(town, "Front door", {0, 0.8f, 3.9f}, {1.4f, 1.6f, 0.3f}, palette::Warning);

@@ -1,5 +1,6 @@
 #include "game/gates/ModularGateVisualHandler.h"
 
+#include "platform/overlay/Inspector.h"
 #include "platform/scene/GameObject.h"
 
 void ModularGateVisualHandler::UpdateVisuals() {
@@ -21,4 +22,13 @@ void ModularGateVisualHandler::UpdateVisuals() {
     place(left, -side, gateHeight / 2, post);
     place(right, side, gateHeight / 2, post);
     place(center, 0, gateHeight / 2, Vec3(inner + centerCorrection, 1));
+}
+
+void ModularGateVisualHandler::Inspect(Inspector& inspector) {
+    inspector.Field("gateWidth", gateWidth);
+    inspector.Field("gateHeight", gateHeight);
+    inspector.Field("edgeWidth", edgeWidth);
+    inspector.Field("centerCorrection", centerCorrection);
+    inspector.Field("gateDepth", gateDepth);
+    if (inspector.Button("UpdateVisuals")) UpdateVisuals();
 }

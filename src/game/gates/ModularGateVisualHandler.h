@@ -13,4 +13,6 @@ public:
     Ref<GameObject> topLeft, topRight, bottomLeft, bottomRight, top, bottom, left, right, center;
 
     void UpdateVisuals();
+
+    void Inspect(Inspector& inspector) override;
 };

@@ -31,9 +31,11 @@ Rect CurrentWindowArea() {
     return {{corner.x, top - size.y}, {corner.x + size.x, top}};
 }
 
-class PanelInspector final : public Inspector {
+}  // namespace
+
+class Overlay::PanelInspector final : public Inspector {
 public:
-    bool Button(std::string_view label) override { return ImGui::Button(Id(label)); }
+    bool Button(std::string_view label) override { return Overlay::Get().Button(std::string(label)); }
     bool Field(std::string_view label, bool& value) override { return ImGui::Checkbox(Id(label), &value); }
     bool Field(std::string_view label, int& value) override { return ImGui::InputInt(Id(label), &value); }
     bool Field(std::string_view label, float& value) override { return ImGui::DragFloat(Id(label), &value, DragStep); }
@@ -67,15 +69,6 @@ private:
     std::string terminated;
 };
 
-template <class F> void Page(const char* title, bool bringForward, F&& draw) {
-    if (!ImGui::BeginTabItem(title, nullptr, bringForward ? ImGuiTabItemFlags_SetSelected : 0)) return;
-    if (ImGui::BeginChild(title)) draw();
-    ImGui::EndChild();
-    ImGui::EndTabItem();
-}
-
-}  // namespace
-
 Overlay::~Overlay() {
     if (context) ImGui::DestroyContext(context);
 }
@@ -103,6 +96,32 @@ void Overlay::Select(Ref<GameObject> object) {
     showInspector = true;
 }
 
+std::optional<Vec2> Overlay::TouchPoint(const std::string& label) const {
+    const auto found = touchPoints.find(label);
+    return found == touchPoints.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Overlay::NoteLastControl(const std::string& label) {
+    const ImVec2 low = ImGui::GetItemRectMin(), high = ImGui::GetItemRectMax();
+    const ImVec2 middle((low.x + high.x) / 2, (low.y + high.y) / 2);
+    if (ImGui::IsRectVisible(middle, middle)) touchPoints.emplace(label, Vec2(middle.x, Screen::Size().y - middle.y));
+}
+
+bool Overlay::Button(const std::string& label, float width) {
+    const bool isPressed = ImGui::Button(label.c_str(), {width, 0});
+    NoteLastControl(label);
+    return isPressed;
+}
+
+void Overlay::Page(const char* title, bool bringForward, const Action& draw) {
+    const bool isShown = ImGui::BeginTabItem(title, nullptr, bringForward ? ImGuiTabItemFlags_SetSelected : 0);
+    NoteLastControl(title);
+    if (!isShown) return;
+    if (ImGui::BeginChild(title)) draw();
+    ImGui::EndChild();
+    ImGui::EndTabItem();
+}
+
 void Overlay::Run(Phase phase) {
     if (phase != Phase::Effects || !context) return;
     if (Input::KeyDown(Key::F1)) open = !open;
@@ -110,6 +129,7 @@ void Overlay::Run(Phase phase) {
     FeedInput();
     ImGui::NewFrame();
     covered.clear();
+    touchPoints.clear();
     DrawGizmos();
     DrawToggle();
     if (open) DrawPanel();
@@ -124,7 +144,8 @@ void Overlay::FeedInput() {
     io.FontGlobalScale = std::max(1.f, std::round(Screen::Size().x / 540));
     io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
     io.MousePos = FromTop(Input::MousePosition());
-    io.MouseDown[0] = Input::CapturedHeld();
+    // A finger does not hover before it lands, and some controls take a press only after a frame of hovering.
+    io.MouseDown[0] = std::exchange(wasHeld, Input::CapturedHeld());
     io.MouseWheel = Input::MouseWheel();
     io.KeyCtrl = Input::KeyHeld(Key::Control);
     for (auto [slot, key] : EditingKeys) io.KeysDown[int(key)] = Input::KeyHeld(key);
@@ -158,7 +179,7 @@ void Overlay::DrawToggle() {
     ImGui::SetNextWindowPos({0, Screen::Size().y * (1 - PanelShare)}, ImGuiCond_Always, {0, 1});
     ImGui::Begin("Toggle", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground);
-    if (ImGui::Button(open ? "Hide" : "Dev")) open = !open;
+    if (Button(open ? "Hide" : "Dev")) open = !open;
     covered.push_back(CurrentWindowArea());
     ImGui::End();
 }
@@ -187,7 +208,7 @@ void Overlay::DrawPanel() {
 void Overlay::DrawCommands() {
     ImGui::Checkbox("Gizmos and labels", &showGizmos);
     for (const Command& command : commands)
-        if (ImGui::Button(command.label.c_str(), {-1, 0})) pressed.push_back(command.action);
+        if (Button(command.label, -1)) pressed.push_back(command.action);
 }
 
 void Overlay::DrawTree(GameObject& object) {
@@ -200,6 +221,7 @@ void Overlay::DrawTree(GameObject& object) {
                           ImGui::GetStyleColorVec4(object.IsActiveInHierarchy() ? ImGuiCol_Text : ImGuiCol_TextDisabled));
     bool unfolded = ImGui::TreeNodeEx("object", flags, "%s", object.Name().c_str());
     ImGui::PopStyleColor();
+    NoteLastControl(object.Name());
     if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) Select(object);
     if (unfolded) {
         for (GameObject* child : object.Children()) DrawTree(*child);
@@ -237,7 +259,7 @@ void Overlay::DrawLog() {
         ImGui::Checkbox(names[level], &showLevel[level]);
         ImGui::SameLine();
     }
-    if (ImGui::Button("Clear")) Log::ClearHistory();
+    if (Button("Clear")) Log::ClearHistory();
 
     ImGui::BeginChild("Lines");
     for (const LogEntry& entry : Log::History()) {

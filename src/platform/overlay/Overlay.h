@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     /// What the enabled components asked to have drawn in the last frame.
     const Gizmos& LastGizmos() const { return gizmos; }
 
+    /// Where a touch would reach the button, page tab or scene-tree row with that label, for scripted players.
+    std::optional<Vec2> TouchPoint(const std::string& label) const;
+
     void Run(Phase phase) override;
 
 private:
@@ -38,6 +43,12 @@ private:
         Action action;
     };
 
+    class PanelInspector;
+
+    /// A button, noted for `TouchPoint`. A width of 0 fits the label, and one of -1 the panel.
+    bool Button(const std::string& label, float width = 0);
+    void NoteLastControl(const std::string& label);
+    void Page(const char* title, bool bringForward, const Action& draw);
     void FeedInput();
     void DrawGizmos();
     void DrawToggle();
@@ -56,6 +67,8 @@ private:
     Gizmos gizmos;
     /// Where the overlay's windows were in the last frame, in screen pixels.
     std::vector<Rect> covered;
+    std::map<std::string, Vec2> touchPoints;
+    bool wasHeld = false;
     bool open = false;
     bool showInspector = false;
     bool showGizmos = true;
