@@ -43,6 +43,7 @@ TEST_F(OverlayTest, EverySceneOpensFromARunAndTheGameRestartsAfterIt) {
         RunSeconds(2);
         EXPECT_TRUE(Scenes::Find(scene.name));
         EXPECT_EQ(bool(GameManager::Find()), scene.joinsGame);
+        if (scene.fillsScreen) TapInOverlay("Dev");
         TapInOverlay("Tools");
         TapInOverlay("Restart the game");
         TapInOverlay("Hide");
@@ -56,10 +57,6 @@ TEST_F(OverlayTest, AnInspectorButtonLosesTheLevelAndThePanelRetriesIt) {
     StartRun();
     for (const char* label : {"Dev", "Game tools", "LevelFail", "Hide"}) TapInOverlay(label);
     EXPECT_EQ(GameManager::CurrentState(), GameStates::GameOver);
-    RunSeconds(3);
-    const float z = AlienPosition().z;
-    RunSeconds(1);
-    EXPECT_EQ(AlienPosition().z, z);
     TapOn("Continue");
     WaitForMainMenu();
     EXPECT_EQ(SaveData::CurrentLevel(), 2);

@@ -23,7 +23,7 @@ constexpr DevScene AllDevScenes[] = {
     {"Framework examples", BuildFrameworkExamples},
     {"Pool test", BuildPoolTest},
     {"Touch markers", BuildTouchMarkers},
-    {"Rendering effects", BuildRenderingEffectsScene},
+    {.name = "Rendering effects", .build = BuildRenderingEffectsScene, .fillsScreen = true},
 };
 
 void SelectTools(const Scene& scene) {
@@ -49,6 +49,7 @@ void RegisterDevScenes() {
 }
 
 void OpenDevScene(const DevScene& scene) {
+    if (scene.fillsScreen) Overlay::Get().Close();
     if (!scene.joinsGame) {
         Time::SetScale(1);
         Scenes::Load(scene.name);

@@ -15,6 +15,8 @@ struct DevScene {
     void (*build)(Scene&);
     /// It is loaded beside the running game, not in its place.
     bool joinsGame = false;
+    /// It is framed for the whole screen, and not for the part above the overlay's panel.
+    bool fillsScreen = false;
 };
 
 std::span<const DevScene> DevScenes();

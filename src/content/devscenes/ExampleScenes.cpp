@@ -45,7 +45,7 @@ std::vector<SaveDataAdjuster::PlayerData> ReadPresets() {
 Template<TestPoolable> PoolableBlock(const char* name, float x, Color color) {
     return {name, [=](GameObject& root) {
                 root.Add<TestPoolable>();
-                AddBlock(root, "Block", {x + Random::Range(-1.f, 1.f), 0.4f, Random::Range(0.f, 8.f)}, Vec3(0.8f), color);
+                AddBlock(root, "Block", {x + Random::Range(-1.f, 1.f), 0.4f, Random::Range(2.f, 9.f)}, Vec3(0.8f), color);
             }};
 }
 
@@ -94,16 +94,16 @@ void BuildGameTools(Scene& scene) {
     tools.Add<TestPerfectText>();
     tools.Add<TestScore>();
     tools.Add<TestFpsDisplay>();
-    tools.Add<UiTestTimer>().timeText = kit::Label(canvas, "0", kit::Pin(anchor::Right, {-30, 120}, {160, 90}), 72);
+    tools.Add<UiTestTimer>().timeText = kit::Label(canvas, "0", kit::Pin(anchor::Top, {0, -250}, {160, 90}), 72);
     tools.Add<AdManager>();
 }
 
 void BuildFrameworkExamples(Scene& scene) {
-    AddStage(scene, {0, 27, -12}, {0, 0, -1});
+    AddStage(scene, {0, 22, -12}, {0, 0, -1.5f});
     GameObject& tools = scene.CreateObject("Tools");
     tools.Add<TarvoStateMachineExample>();
     tools.Add<TarvoWaitExample>().isUpdate = false;
-    AddBlock(tools, "Block", {5, 0.5f, 0}, vec::One, palette::Offer).Add<StartCubeRotate>();
+    AddBlock(tools, "Block", {4, 0.5f, 0.5f}, vec::One, palette::Offer).Add<StartCubeRotate>();
 
     GameObject& town = scene.CreateObject("Town");
     const std::vector<Bounds> walls = {{{-3, 0, 4}, {3, 1.5f, 4.4f}},
@@ -113,7 +113,7 @@ void BuildFrameworkExamples(Scene& scene) {
                                        {{-4, 0, 0.5f}, {1, 1, 1}}};
     for (const Bounds& wall : walls) AddBlock(town, "Wall", wall.Center(), wall.Size(), palette::Card);
 
-    GameObject& thief = scene.CreateObject("Robber", {-2, 0, -2});
+    GameObject& thief = scene.CreateObject("Robber", {-2, 0, -0.5f});
     AddFigure(thief, EarthLooks().front()).Owner().Add<Jogger>();
     AddShadow(thief, Vec2(1.2f));
     thief.Add<NavMeshAgent>().mesh = std::make_shared<NavMesh>(Bounds{{-8, 0, -6}, {8, 0, 14}}, walls);
@@ -121,7 +121,7 @@ void BuildFrameworkExamples(Scene& scene) {
     robber.frontDoor = AddBlock(town, "Front door", {0, 0.8f, 3.9f}, {1.4f, 1.6f, 0.3f}, palette::Warning);
     robber.backDoor = AddBlock(town, "Back door", {0, 0.8f, 10.1f}, {1.4f, 1.6f, 0.3f}, palette::Warning);
     robber.diamond = AddBlock(town, "Diamond", {0, 0.7f, 7}, Vec3(0.7f), palette::LimbGlow).SetLocalEuler({45, 0, 45});
-    robber.van = AddBlock(town, "Van", {-5, 0.7f, -2}, {1.5f, 1.4f, 3}, palette::Ink);
+    robber.van = AddBlock(town, "Van", {-5, 0.7f, 7}, {1.5f, 1.4f, 3}, palette::Ink);
 }
 
 void BuildPoolTest(Scene& scene) {
@@ -151,7 +151,7 @@ void BuildTouchMarkers(Scene& scene) {
         return marker;
     };
     TouchGestureController& markers = tools.Add<TouchGestureController>();
-    for (Color color : {Color::White, Color::Black}) {
+    for (Color color : {Color::Black, Color::White}) {
         markers.dots.push_back(addMarker("ui/circle", kit::At(0, 0, 56, 56), color.WithAlpha(0.7f)));
         markers.hands.push_back(addMarker("tutorial/hand", kit::At(14, -50, 110, 120), Color::White));
         AnimateHand(*markers.hands.back());

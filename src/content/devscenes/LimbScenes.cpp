@@ -199,7 +199,7 @@ void BuildHumanoidIk(Scene& scene) {
     CharacterIKController& ik = figure.Owner().Add<CharacterIKController>();
     ik.Parts = Parts::Head | Parts::HandRight | Parts::FootLeft;
     ik.startWeight = 1;
-    ik.Head = AddBlock(stand, "Look here", {-1.2f, 1.7f, 1.5f}, Vec3(0.15f), palette::Money);
+    ik.Head = AddBlock(stand, "Look here", {-0.55f, 1.8f, 1.2f}, Vec3(0.15f), palette::Money);
     ik.HandRight.target = AddBlock(stand, "Right hand", {0.55f, 1.3f, 0.2f}, Vec3(0.14f), palette::Warning);
     ik.FootLeft.target = stand.CreateChild("Left foot", {-0.18f, 0.32f, 0.25f});
     AddBlock(stand, "Step", {-0.2f, 0.11f, 0.35f}, {0.4f, 0.22f, 0.45f}, palette::Ad);

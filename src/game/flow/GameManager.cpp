@@ -19,7 +19,10 @@ int LevelNumber() { return SaveData::CurrentLevel() + 1; }
 
 }  // namespace
 
-GameStates GameManager::CurrentState() { return IsReady() ? Instance()->currentState : GameStates::LoadingLevel; }
+GameStates GameManager::CurrentState() {
+    // A test scene takes the game's place without a reload, and so leaves the ready flag on.
+    return IsReady() && Find() ? Instance()->currentState : GameStates::LoadingLevel;
+}
 
 void GameManager::SetCurrentState(GameStates state) {
     Instance()->currentState = state;

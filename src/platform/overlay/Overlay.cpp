@@ -81,6 +81,9 @@ void Overlay::Enable() {
     for (auto [slot, key] : EditingKeys) io.KeyMap[slot] = int(key);
     ImGui::GetStyle().FramePadding = {6, 5};
     ImGui::GetStyle().FrameRounding = 3;
+    // Opaque, so that they read over a bright game.
+    ImGui::GetStyle().Colors[ImGuiCol_Button] = {0.16f, 0.31f, 0.53f, 1};
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1;
 
     layer = Scenes::Persistent().CreateObject("Overlay").Add<OverlayLayer>();
     Input::SetCapture(this, [this](Vec2 position) {

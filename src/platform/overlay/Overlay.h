@@ -23,6 +23,7 @@ public:
     void Enable();
     bool IsEnabled() const { return context; }
     bool IsOpen() const { return open; }
+    void Close() { open = false; }
 
     /// Adds a button to the panel's first page.
     void AddCommand(std::string label, Action action);
