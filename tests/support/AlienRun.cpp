@@ -1,17 +1,11 @@
 #include "support/AlienRun.h"
 
-#include "content/scenes/Scenes.h"
 #include "framework/extensions/TarvoVectorExtensions.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/SaveData.h"
-#include "game/flow/SessionData.h"
+#include "game/humans/Human.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelManager.h"
-#include "game/levels/LevelPartDatabase.h"
 #include "game/road/RoadManager.h"
 #include "game/road/RoadPartHandler.h"
-#include "platform/device/NotificationService.h"
-#include "progression/tutorial/TutorialManager.h"
 
 using namespace Tarvo::LevelParser;
 
@@ -22,22 +16,9 @@ RoadPartHandler& MainRoad() { return *LevelManager::Instance()->loadedLevel->Roa
 }  // namespace
 
 AlienRun::AlienRun() {
-    NotificationService::Get().AnswerPermission(true);
-    TutorialManager::SetIsTutorialFinished(true);
-    SaveData::SetIsMapTutorialCompleted(true);
-    content::RegisterScenes();
-    content::StartGameAtLoader();
-    ReachMainRun();
-}
-
-void AlienRun::ReachMainRun() {
-    ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStates::MainMenu; }));
-    GameManager::GameStarted();
-    ASSERT_TRUE(RunUntilState(Player::States::EventRun));
-    SessionData::Instance()->IsEventFinished = true;
-    ASSERT_TRUE(RunUntilState(Player::States::MainRun));
+    StartGame({.sheet = "20,F,Level End"});
+    StartRun();
     RunFrames(2);
-    for (Ref<LevelPart> part : MainRoad().GetComponentsInChildren<LevelPart>()) part->Owner().SetActive(false);
 }
 
 bool AlienRun::RunUntilState(Player::States state, double timeout) {
@@ -61,12 +42,14 @@ GameObject& AlienRun::Place(const ParserBaseData& record, float ahead, float x) 
     return *record.CreateObjectRuntime({road, road.InverseTransformPoint({x, 0, AlienPosition().z + ahead})});
 }
 
-GameObject& AlienRun::PlaceHumans(int count, float ahead) {
+std::vector<Ref<Human>> AlienRun::PlaceHumans(int count, float ahead, float x) {
     ParserHumanGroupData group;
     group.AttributeType = HumanParserAttributeType::Normal;
     group.MoveSpeed1 = group.MoveSpeed2 = 4;
     group.HumanTypes.assign(size_t(count), HumanParserTypes::Normal);
-    return Place(group, ahead);
+    GameObject& object = Place(group, ahead, x);
+    RunFrames(3);
+    return object.GetComponentsInChildren<Human>();
 }
 
 GameObject& AlienRun::PlaceWall(float ahead) {

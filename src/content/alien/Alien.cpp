@@ -166,7 +166,7 @@ void AddRangeRing(Player& player) {
     RangeIndicator& ring = player.ascendRoot->CreateChild("Range ring").Add<RangeIndicator>();
     ring.projector = ring.Owner().Add<Projector>();
     ring.projector->orthographicSize = 0;
-    ring.projector->tint = Color::White.WithAlpha(0.45f);
+    ring.projector->tint = Color::White.WithAlpha(0.8f);
     ring.rangeEffect = AddShockRing(ring.Owner().CreateChild("Flash", vec::Up * 0.1f), palette::LimbGlow, ParticleFacing::Ground);
     ring.rangeEffect->localSpace = true;
     player.rangeIndicator = ring;
@@ -174,7 +174,7 @@ void AddRangeRing(Player& player) {
 
 void AddHealthBar(Player& player) {
     constexpr Vec2 Size{260, 56};
-    GameObject& root = player.ascendRoot->CreateChild("Arm health", {0, 0.6f, -2.2f});
+    GameObject& root = player.ascendRoot->CreateChild("Arm health", {0, 2.1f, -2.1f});
     Canvas::AddWorld(root, Size);
     root.Add<Billboard>().useLateUpdate = true;
     PlayerHealthBar& bar = root.Add<PlayerHealthBar>();
@@ -215,7 +215,7 @@ Player& AddAlien(Scene& scene) {
     player.textInfoPoint = player.ascendRoot->CreateChild("Texts", {0, 3, 0.5f});
     player.enemyAimPoint = player.ascendRoot->CreateChild("Aim point", vec::Up * BodyHeight);
     // Well ahead, since the companion trails this point by a fifth of a second.
-    player.miniPlayerPoint = player.sideMovementRoot->CreateChild("Mini alien's place", {-2.1f, 0, 2.6f});
+    player.miniPlayerPoint = player.sideMovementRoot->CreateChild("Mini alien's place", {-2.4f, 0, 3.1f});
     player.playerSensor = player.ascendRoot->CreateChild("Wall sensor", vec::Up * 0.3f).Add<PlayerSensor>();
     AddTrigger(player);
     AddBody(player);

@@ -39,7 +39,7 @@ AnimatorController TentacleController() {
     controller.states = {
         // Sprawled out for the merge area, and then reared up like a cobra.
         {.name = "Lying", .clips = {LimbPose(0.8f, [](float along) { return Lerp(-5.f, 7.f, along); })}},
-        {.name = "Normal", .clips = {LimbPose(0.8f, [](float along) { return 13 * std::sin(along * 5.2f); })}},
+        {.name = "Normal", .clips = {LimbPose(0.8f, [](float along) { return 8 * std::sin(along * 7.5f) + 7 * along * along; })}},
     };
     controller.transitions = {{.to = "Normal", .parameter = "Normal", .fade = 0.5f}};
     return controller;
