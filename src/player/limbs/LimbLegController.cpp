@@ -56,7 +56,11 @@ void LimbLegController::Update() {
     target->SetLocalScale(0.1f);
     const Vec3 foot = target->Position();
     slimeParticle->Owner().SetPosition({foot.x, GroundHeight() + SlimeHeight, foot.z});
-    if (updateLength) ikSolver->RescaleChain(std::max(Distance(foot, Owner().Position()) * 1.2f, 2.f));
+    FitChain();
+}
+
+void LimbLegController::FitChain() {
+    if (updateLength) ikSolver->RescaleChain(std::max(Distance(target->Position(), Owner().Position()) * 1.2f, 2.f));
 }
 
 Routine LimbLegController::StartMoveRoutine() {
@@ -111,6 +115,8 @@ void LimbLegController::OnPortalEnd() {
     ikSolver->autoSolve = true;
     PlantFoot();
     ChangeWorldY(target, GroundHeight());
+    // The foot may have been a whole deck below until now, and the next solve comes before the next update.
+    FitChain();
 }
 
 void LimbLegController::SetClimbing(bool isClimbing) {

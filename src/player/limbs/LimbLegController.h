@@ -44,6 +44,7 @@ private:
     Vec3 RandomOffset() const;
     float GroundHeight() const { return liftRoot ? liftRoot->LocalPosition().y : 0; }
     void PlantFoot();
+    void FitChain();
     Routine StartMoveRoutine();
     Routine MoveLegRoutine();
     Routine ClimbRoutine();
