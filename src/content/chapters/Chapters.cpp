@@ -18,6 +18,8 @@ using namespace kit;
 
 constexpr float IconSize = 330;
 constexpr float TrackWidth = 240;
+/// Wide enough for a tablet; a phone shows its middle.
+constexpr Vec2 HorizonSize{1456, 1010};
 constexpr Color LockedShade = Color::Hex(0x4B4775);
 
 Image& Sky(GameObject& parent) {
@@ -73,7 +75,7 @@ void AddMap(InterfaceLayers& layers, std::vector<UiMapData> chapters) {
     map.maskImage = Backdrop(screen.Owner());
     map.maskImage->Owner().SetActive(false);
 
-    const ButtonParts open = PictureButton(layers.menuLeftColumn, "MapButton", Sized(160, 160), "map/button", "MAP");
+    const ButtonParts open = PictureButton(layers.menuLeftColumn, "MapButton", Sized(140, 140), "map/button", "MAP");
     open.OnClick(&map, &UiMapManager::Open).Owner().SetSiblingIndex(0);
     UiMapOpenButton& widget = open.Owner().Add<UiMapOpenButton>();
     widget.cg = open.Owner().GetOrAdd<CanvasGroup>();
@@ -90,7 +92,7 @@ Prize AddPrize(GameObject& panel, float x, std::string_view picture, std::string
     return {Picture(card, picture, At(0, 48, 200, 200)), InkLabel(card, std::move(amount), At(0, -102, 250, 80), 66)};
 }
 
-UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, int money) {
+UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, SpritePtr horizon, int money) {
     GameObject& root = Node(layer, "EndRoadReward").SetActive(false);
     UiPopupEndLevelReach& reward = root.Add<UiPopupEndLevelReach>();
     reward.moneyCount = money;
@@ -98,6 +100,7 @@ UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, int
     reward.cg = Group(root, "Panel", Fill(), false);
 
     GameObject& panel = reward.cg->Owner();
+    Picture(panel, "map/city_horizon", Pin(anchor::Bottom, {0, -4}, HorizonSize)).sprite = std::move(horizon);
     Spin(Rays(panel, At(0, 200, 1300, 1300), Color::Hex(0x5CF2E0, 0.35f)).Owner());
     Picture(panel, "map/beam", At(0, 300, 520, 400));
     Picture(panel, "map/city", At(0, 190, 290, 290)).sprite = chapter.MapIconSpriteOn;
@@ -122,10 +125,11 @@ void AddChapters(InterfaceLayers& layers) {
     std::vector<UiMapData> chapters;
     for (const DataValue& data : DataValue::Load("tuning/Chapters.json")["chapters"].Items(1)) {
         const SpritePtr picture = Sprite::Find("map/" + data["picture"].Text());
-        if (!picture) data["picture"].Fail("there is no such picture");
+        const SpritePtr horizon = Sprite::Find("map/" + data["picture"].Text() + "_horizon");
+        if (!picture || !horizon) data["picture"].Fail("there is no such picture");
         chapters.push_back({data["name"].Text(), picture, picture});
         layers.levelComplete.endLevelReachPopups.push_back(
-            AddReward(layers.levelEndRewards, chapters.back(), data["money"].Int(0)));
+            AddReward(layers.levelEndRewards, chapters.back(), horizon, data["money"].Int(0)));
     }
     AddMap(layers, std::move(chapters));
 }

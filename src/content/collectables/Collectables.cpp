@@ -98,7 +98,7 @@ UiCollectableManager& AddGallery(GameObject& layer) {
 }
 
 void AddOpenButton(InterfaceLayers& layers, UiCollectableManager& gallery) {
-    CanvasGroup& group = Group(layers.menuLeftColumn, "CollectionButton", Sized(160, 160), false);
+    CanvasGroup& group = Group(layers.menuLeftColumn, "CollectionButton", Sized(140, 140), false);
     PictureButton(group.Owner(), "Collection", Fill(), "collectables/album", "ALIENS")
         .OnClick(&gallery, &UiCollectableManager::Open);
     auto& button = group.Owner().Add<UiCollectableOpenButton>();

@@ -37,7 +37,7 @@ void AddInvitation(GameObject& popups) {
 }
 
 void AddEventButton(InterfaceLayers& layers) {
-    const ButtonParts parts = PictureButton(layers.menuLeftColumn, "EventButton", Sized(160, 160), "event/mars", "MARS");
+    const ButtonParts parts = PictureButton(layers.menuLeftColumn, "EventButton", Sized(140, 140), "event/mars", "MARS");
     UiSpecialEventButton& button = parts.Owner().Add<UiSpecialEventButton>();
     parts.OnClick(&button, &UiSpecialEventButton::OnButtonClicked);
     button.cg = parts.Owner().GetOrAdd<CanvasGroup>();
@@ -45,8 +45,8 @@ void AddEventButton(InterfaceLayers& layers) {
     button.activeTextColor = palette::Money;
     button.inactiveTextColor = Color::Hex(0xC9C6DA);
 
-    GameObject& countdown = Pill(parts.face, At(0, 4, 170, 54)).Owner();
-    button.timerText = Label(countdown, "", Fill({.left = 10, .right = 10}), 38);
+    GameObject& countdown = Pill(parts.face, At(0, 4, 150, 50)).Owner();
+    button.timerText = Label(countdown, "", Fill({.left = 10, .right = 10}), 34);
     button.offParts = {countdown};
     button.onParts = {Picture(parts.face, "ui/alert", Pin(anchor::TopRight, {8, 8}, {60, 60})).Owner()};
     Pulse(*button.onParts.front(), 1.2f);
@@ -68,7 +68,10 @@ template <class Panel> Panel& AddResultPanel(GameObject& layer, std::string name
     CanvasGroup& group = Group(layer, std::move(name), Fill(), false);
     Panel& panel = group.Owner().SetActive(false).Add<Panel>();
     panel.cg = group;
-    Backdrop(group.Owner(), 1);
+    Image& sky = Picture(group.Owner(), "map/space", Fill());
+    sky.preserveAspect = false;
+    sky.raycastTarget = true;
+    Picture(group.Owner(), "map/canyon_horizon", Pin(anchor::Bottom, {0, -4}, {1456, 1010}));
     return panel;
 }
 
@@ -80,7 +83,7 @@ UiSpecialEventCompletePanel& AddSuccessPanel(GameObject& layer) {
     UiSpecialEventCompleteChest& chest = root.Add<UiSpecialEventCompleteChest>();
     panel.chest = chest;
     chest.shine = RectOf(Node(root, "Shine", At(0, 180)));
-    Spin(Rays(chest.shine->Owner(), At(0, 0, 1100, 1100)).Owner());
+    Spin(Rays(chest.shine->Owner(), At(0, 0, 1100, 1100), Color::White.WithAlpha(0.35f)).Owner());
     chest.chest = RectOf(Node(root, "Chest", At(0, -200)));
     Picture(chest.chest->Owner(), "event/chest", At(0, -70, 480, 280));
     chest.top = Picture(chest.chest->Owner(), "event/chest_lid", At(0, 100, 480, 240)).GetRect();

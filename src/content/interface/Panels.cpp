@@ -15,9 +15,11 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 GoButtonSize{680, 170};
+/// As a share of the screen's height.
+constexpr float VeilHeight = 0.47f;
 /// The columns of buttons start below the counters and the status bar.
-constexpr float ColumnTop = 270;
-constexpr Vec2 ColumnSize{170, 1100};
+constexpr float ColumnTop = 250;
+constexpr Vec2 ColumnSize{150, 1100};
 
 GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
     const Vec2 offset(corner == anchor::TopLeft ? 8 : -8, -ColumnTop);
@@ -65,14 +67,14 @@ CanvasGroup& AddTapToContinue(GameObject& panel, std::string text, Action onTap)
 void AddMainMenuPanel(GameObject& canvas) {
     UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
     panel.Owner().Add<HitArea>();
+    // It hides the merge area's console, which does not work yet, and reaches down behind the banner.
+    Picture(panel.Owner(), "ui/veil", Fill(), Color::Hex(0x35237D)).GetRect().SetAnchors(anchor::BottomLeft, {1, VeilHeight});
     GameObject& area = SafeArea(panel.Owner());
-    Text& title = Label(area, "GRABBLER", Pin(anchor::Top, {0, -222}, {600, 130}), 124, palette::Slime);
+    Text& title = Label(area, "GRABBLER", Pin(anchor::Bottom, {0, 300}, {940, 200}), 190, palette::Slime);
     title.outlineWidth = 0.1f;
     title.shadowDrop = 0.1f;
     title.Owner().SetLocalEuler({0, 0, 3});
-    // It shades the merge area's buttons, which do not work yet, and reaches down behind the banner.
-    Picture(area, "ui/veil", Strip(0, -400, 1000), Color::Hex(0x2A1C63, 0.82f));
-    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 110}, GoButtonSize), "TAP TO PLAY")
+    AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 100}, GoButtonSize), "TAP TO PLAY")
         .OnClick(&panel, &UiPanelMainMenu::StartButton);
 }
 

@@ -57,7 +57,7 @@ void AddMoveWarning(GameObject& hud) {
 }
 
 void AddMiniAlienAdButton(InterfaceLayers& layers) {
-    CanvasGroup& group = kit::Group(layers.menuRightColumn, "MiniAlienAdButton", kit::Sized(160, 160), false);
+    CanvasGroup& group = kit::Group(layers.menuRightColumn, "MiniAlienAdButton", kit::Sized(140, 140), false);
     UiMiniAlienAdButton& offer = group.Owner().Add<UiMiniAlienAdButton>();
     offer.cg = group;
     const auto button = kit::PictureButton(group.Owner(), "MiniAlienAd", kit::Fill(), "shop/mini_alien_badge", "BUDDY");

@@ -222,10 +222,16 @@ ButtonParts IconButton(GameObject& parent, std::string name, Place place, Tone t
 
 ButtonParts PictureButton(GameObject& parent, std::string name, Place place, std::string_view sprite, std::string caption) {
     ButtonParts parts = BareButton(parent, std::move(name), place);
-    parts.image.sprite = Sprite::Get(sprite);
-    parts.icon = parts.image;
+    if (caption.empty()) {
+        parts.image.sprite = Sprite::Get(sprite);
+        parts.icon = parts.image;
+        return parts;
+    }
+    // One with a caption stands over the world, where a plate sets it off.
+    parts.image.sprite = Sprite::Get("ui/plate");
+    parts.icon = Picture(parts.face, sprite, Fill({.left = 14, .right = 14, .top = 10, .bottom = 22}));
     const float fontSize = RectOf(parts.face).Size().y * 0.24f;
-    if (!caption.empty()) parts.label = Label(parts.face, std::move(caption), Strip(0, -fontSize * 0.3f, fontSize), fontSize);
+    parts.label = Label(parts.face, std::move(caption), Strip(0, -fontSize * 0.3f, fontSize), fontSize);
     return parts;
 }
 

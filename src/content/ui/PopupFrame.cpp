@@ -11,10 +11,10 @@ constexpr Vec2 LinkSize{520, 120};
 
 PopupFrame AddFrame(GameObject& root, std::string title, Vec2 cardSize, Tone tone) {
     CanvasGroup& background = Group(root, "Background", Fill(), false);
-    Backdrop(background.Owner(), 0.88f);
+    Backdrop(background.Owner(), 0.95f);
     GameObject& panel = Node(background.Owner(), "Panel", At(0, PanelRise, cardSize.x, cardSize.y));
     const float shineSize = std::max(cardSize.x, cardSize.y) * 1.7f;
-    GameObject& shine = Rays(panel, At(0, 0, shineSize, shineSize)).Owner();
+    GameObject& shine = Rays(panel, At(0, 0, shineSize, shineSize), palette::Offer.WithAlpha(0.6f)).Owner();
     GameObject& card = Card(panel, Fill()).Owner();
     Text& heading = Ribbon(card, std::move(title), Pin(anchor::Top, {0, 70}, {cardSize.x + 120, 170}), tone);
     return {background, panel, shine, card, heading};
