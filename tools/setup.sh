@@ -33,3 +33,11 @@ build() (
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING
     cmake --build --preset "$1" --target "${@:2}"
 ) >&2
+
+# Sets `playtest` to the scripted player: the program that $PLAYTEST names, or else an up-to-date release build.
+find_playtest() {
+    playtest=${PLAYTEST:-$root/build/release/playtest}
+    [ -z "${PLAYTEST:-}" ] || return 0
+    install_packages
+    build release playtest
+}

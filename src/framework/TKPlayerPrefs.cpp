@@ -182,6 +182,7 @@ void SetString(Key key, std::string_view value) { Prefs::SetString(key, value); 
 std::string GetString(Key key, std::string_view defaultValue) { return Prefs::GetString(key, defaultValue); }
 void SetInt(Key key, int value) { Prefs::SetInt(key, value); }
 int GetInt(Key key, int defaultValue) { return Prefs::GetInt(key, defaultValue); }
+int GetCount(Key key, int defaultValue) { return std::clamp(GetInt(key, defaultValue), 0, MaxCount); }
 void SetFloat(Key key, float value) { Prefs::SetFloat(key, value); }
 float GetFloat(Key key, float defaultValue) { return Prefs::GetFloat(key, defaultValue); }
 

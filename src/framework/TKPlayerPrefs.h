@@ -21,6 +21,10 @@ void SetString(Key key, std::string_view value);
 std::string GetString(Key key, std::string_view defaultValue = "");
 void SetInt(Key key, int value);
 int GetInt(Key key, int defaultValue = 0);
+/// More than play ever counts up to, and small enough for sums and products that do not overflow.
+inline constexpr int MaxCount = 1'000'000;
+/// An int that counts something: whatever a damaged save holds, it reads as 0 to `MaxCount`.
+int GetCount(Key key, int defaultValue = 0);
 void SetFloat(Key key, float value);
 float GetFloat(Key key, float defaultValue = 0);
 bool SetBool(Key key, bool value);

@@ -58,6 +58,7 @@ bool Play(const Request& request) {
 
     ScriptedPlayer player(request.player, request.seed);
     Spotter spotter(request.shotsDir);
+    std::optional<double> firstFrameMs;
     while (recorder.LevelsBehind() < request.levels && recorder.SecondsInLevel() < StallSeconds) {
         player.Act();
         const Clock::time_point frameStart = Clock::now();
@@ -67,11 +68,13 @@ bool Play(const Request& request) {
             const DrawStats stats = picture::DrawFrame();
             recorder.Drawn(stats, MillisecondsSince(frameStart));
         }
+        if (!firstFrameMs) firstFrameMs = MillisecondsSince(start);
         spotter.Look();
     }
 
     if (!request.reportFile.empty()) {
-        const auto report = recorder.Report(spotter.Seen(), MillisecondsSince(start) / 1000);
+        auto report = recorder.Report(spotter.Seen(), MillisecondsSince(start) / 1000);
+        report["first_frame_ms"] = RoundToInt(firstFrameMs.value_or(0));
         WriteFileAtomically(request.reportFile, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
     if (recorder.LevelsBehind() < request.levels) ReportStall(request, recorder);

@@ -1,10 +1,12 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/alien/Limbs.h"
 #include "content/collectables/Collectables.h"
 #include "content/currency/Progression.h"
 #include "content/devscenes/DevScenes.h"
 #include "content/flow/Tuning.h"
 #include "content/offers/Offers.h"
+#include "content/parts/PartTuning.h"
 #include "content/shop/Shop.h"
 #include "game/flow/GameManager.h"
 
@@ -14,6 +16,8 @@ void RegisterScenes() {
     // Read now, so that a bad asset stops the start and not a level.
     LoadTuning();
     LoadProgressionTuning();
+    PartTuning::Get();
+    LimbCatalogue();
     CheckShopTuning();
     CheckOfferTuning();
     CheckCollectables();

@@ -35,7 +35,7 @@ TimeSpan BonusLevelManager::TimeLeftForBonusLevel() const {
 }
 
 const BonusQuests& BonusLevelManager::currentBonusLevelQuests() const {
-    return bonusLevelQuests.at(std::min(size_t(std::max(SaveData::BonusRoundLevel(), 0)), bonusLevelQuests.size() - 1));
+    return bonusLevelQuests.at(std::min(size_t(SaveData::BonusRoundLevel()), bonusLevelQuests.size() - 1));
 }
 
 float BonusLevelManager::GetCurrentProgress() const {

@@ -9,7 +9,7 @@ using Key = TKPlayerPrefs::Key;
 
 /// Counts from 0.
 inline constexpr Key CurrentLevelKey = "CurrentLevel";
-inline int CurrentLevel() { return TKPlayerPrefs::GetInt(CurrentLevelKey, 0); }
+inline int CurrentLevel() { return TKPlayerPrefs::GetCount(CurrentLevelKey); }
 inline void SetCurrentLevel(int value) { TKPlayerPrefs::SetInt(CurrentLevelKey, value); }
 
 /// The furthest row of the end road at which a run has stopped.
@@ -19,7 +19,7 @@ inline void SetHighScore(int value) { TKPlayerPrefs::SetInt(HighScoreKey, value)
 
 /// How often the UFO has been reached: the chapter.
 inline constexpr Key EndRoadLevelKey = "EndRoadLevel";
-inline int EndRoadLevel() { return TKPlayerPrefs::GetInt(EndRoadLevelKey, 0); }
+inline int EndRoadLevel() { return TKPlayerPrefs::GetCount(EndRoadLevelKey); }
 inline void SetEndRoadLevel(int value) { TKPlayerPrefs::SetInt(EndRoadLevelKey, value); }
 
 /// Set until the map has shown the advance.
@@ -32,7 +32,7 @@ inline bool IsMapTutorialCompleted() { return TKPlayerPrefs::GetBool(MapTutorial
 inline void SetIsMapTutorialCompleted(bool value) { TKPlayerPrefs::SetBool(MapTutorialKey, value); }
 
 inline constexpr Key ArmExperienceKey = "ArmExperience";
-inline int ArmExperience() { return TKPlayerPrefs::GetInt(ArmExperienceKey, 0); }
+inline int ArmExperience() { return TKPlayerPrefs::GetCount(ArmExperienceKey); }
 inline void SetArmExperience(int value) { TKPlayerPrefs::SetInt(ArmExperienceKey, value); }
 
 inline constexpr Key First10thArmGiftKey = "First10thArmGift";
@@ -40,12 +40,12 @@ inline bool Is10thArmGiftShown() { return TKPlayerPrefs::GetBool(First10thArmGif
 inline void SetIs10thArmGiftShown(bool value) { TKPlayerPrefs::SetBool(First10thArmGiftKey, value); }
 
 inline constexpr Key MaximumUnlockedLimbLevelKey = "MaximumUnlockedLimbLevelKey";
-inline int MaximumUnlockedLimbLevel() { return TKPlayerPrefs::GetInt(MaximumUnlockedLimbLevelKey, 2); }
+inline int MaximumUnlockedLimbLevel() { return TKPlayerPrefs::GetCount(MaximumUnlockedLimbLevelKey, 2); }
 inline void SetMaximumUnlockedLimbLevel(int value) { TKPlayerPrefs::SetInt(MaximumUnlockedLimbLevelKey, value); }
 
 /// Slots won in bonus levels.
 inline constexpr Key BonusRoundSlotBonusKey = "BonusRoundSlotBonus";
-inline int BonusRoundSlotBonus() { return TKPlayerPrefs::GetInt(BonusRoundSlotBonusKey, 0); }
+inline int BonusRoundSlotBonus() { return TKPlayerPrefs::GetCount(BonusRoundSlotBonusKey); }
 inline void SetBonusRoundSlotBonus(int value) { TKPlayerPrefs::SetInt(BonusRoundSlotBonusKey, value); }
 
 /// Set until the merge area has granted the slot.
@@ -55,7 +55,7 @@ inline void SetIsBonusSlotCollected(bool value) { TKPlayerPrefs::SetBool(IsBonus
 
 /// Slots won by reaching the UFO.
 inline constexpr Key LevelEndReachSlotBonusKey = "LevelEndReachSlotBonus";
-inline int LevelEndReachSlotBonus() { return TKPlayerPrefs::GetInt(LevelEndReachSlotBonusKey, 0); }
+inline int LevelEndReachSlotBonus() { return TKPlayerPrefs::GetCount(LevelEndReachSlotBonusKey); }
 inline void SetLevelEndReachSlotBonus(int value) { TKPlayerPrefs::SetInt(LevelEndReachSlotBonusKey, value); }
 
 inline constexpr Key IsLevelEndReachSlotBonusCollectedKey = "IsLevelEndReachSlotBonusCollected";
@@ -66,17 +66,17 @@ inline void SetIsLevelEndReachSlotBonusCollected(bool value) {
 
 /// The number of starts.
 inline constexpr Key SessionIDKey = "TK_SessionIDKey";
-inline int SessionID() { return TKPlayerPrefs::GetInt(SessionIDKey, 0); }
+inline int SessionID() { return TKPlayerPrefs::GetCount(SessionIDKey); }
 inline void SetSessionID(int value) { TKPlayerPrefs::SetInt(SessionIDKey, value); }
 
 /// Multiplier steps owned.
 inline constexpr Key MoneyLoopMultiplierKey = "MoneyMultiplierKey";
-inline int MoneyLoopMultiplier() { return TKPlayerPrefs::GetInt(MoneyLoopMultiplierKey, 0); }
+inline int MoneyLoopMultiplier() { return TKPlayerPrefs::GetCount(MoneyLoopMultiplierKey); }
 inline void SetMoneyLoopMultiplier(int value) { TKPlayerPrefs::SetInt(MoneyLoopMultiplierKey, value); }
 
 /// Not a flag: the loop count at which the offer last showed.
 inline constexpr Key MoneyLoopMultiplierShownKey = "MoneyMultiplierShownKey";
-inline int IsMoneyLoopMultiplierShown() { return TKPlayerPrefs::GetInt(MoneyLoopMultiplierShownKey, 0); }
+inline int IsMoneyLoopMultiplierShown() { return TKPlayerPrefs::GetCount(MoneyLoopMultiplierShownKey); }
 inline void SetIsMoneyLoopMultiplierShown(int value) { TKPlayerPrefs::SetInt(MoneyLoopMultiplierShownKey, value); }
 
 inline constexpr Key MiniAlienFirstShownKey = "MiniAlienFirstShownKey";
@@ -97,7 +97,7 @@ inline bool IsFirstBullet() { return TKPlayerPrefs::GetBool(IsFirstBulletKey, tr
 inline void SetIsFirstBullet(bool value) { TKPlayerPrefs::SetBool(IsFirstBulletKey, value); }
 
 inline constexpr Key EnemyIndexKey = "EnemyIndex";
-inline int EnemyIndex() { return TKPlayerPrefs::GetInt(EnemyIndexKey, 0); }
+inline int EnemyIndex() { return TKPlayerPrefs::GetCount(EnemyIndexKey); }
 inline void SetEnemyIndex(int value) { TKPlayerPrefs::SetInt(EnemyIndexKey, value); }
 
 inline constexpr Key IsEndRoadLevelAdjustedKey = "IsEndRoadLevelAdjusted";
@@ -163,11 +163,11 @@ inline bool IsPermissionGranted() { return TKPlayerPrefs::GetBool(IsPermissionGr
 inline void SetIsPermissionGranted(bool value) { TKPlayerPrefs::SetBool(IsPermissionGrantedKey, value); }
 
 inline constexpr Key RequestPermissionLevelKey = "TK_Noti_RequestPermissionLevelKey";
-inline int RequestPermissionLevel() { return TKPlayerPrefs::GetInt(RequestPermissionLevelKey, 0); }
+inline int RequestPermissionLevel() { return TKPlayerPrefs::GetCount(RequestPermissionLevelKey); }
 inline void SetRequestPermissionLevel(int value) { TKPlayerPrefs::SetInt(RequestPermissionLevelKey, value); }
 
 inline constexpr Key RequestPermissionCountKey = "TK_Noti_RequestPermissionCountKey";
-inline int RequestPermissionCount() { return TKPlayerPrefs::GetInt(RequestPermissionCountKey, 0); }
+inline int RequestPermissionCount() { return TKPlayerPrefs::GetCount(RequestPermissionCountKey); }
 inline void SetRequestPermissionCount(int value) { TKPlayerPrefs::SetInt(RequestPermissionCountKey, value); }
 
 inline constexpr Key LastRequestShownSessionIDKey = "TK_Noti_LastRequestShownSessionIDKey";

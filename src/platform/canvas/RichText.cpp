@@ -21,8 +21,9 @@ std::optional<float> ParseSize(std::string_view text, float fontSize) {
     const bool percent = text.ends_with('%');
     if (percent) text.remove_suffix(1);
     float value = 0;
-    if (std::from_chars(text.begin(), text.end(), value).ptr != text.end() || !(value > 0) || std::isinf(value)) return {};
-    return percent ? fontSize * value / 100 : value;
+    if (std::from_chars(text.begin(), text.end(), value).ptr != text.end() || !(value > 0)) return {};
+    const float size = percent ? fontSize * value / 100 : value;
+    return std::isinf(size) ? std::nullopt : std::optional(size);
 }
 
 /// The character at the start of `text`, and its length in bytes.

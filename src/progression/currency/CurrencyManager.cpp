@@ -12,6 +12,11 @@ constexpr double SkipItThreshold = 0.1;
 constexpr float StreamSeconds = 0.5f;
 /// What is left of a debt after its fractional shares have been paid is rounding, not money.
 constexpr double RoundingError = 1e-6;
+/// Beyond this, the stored digits would no longer show a purchase.
+constexpr double MaxAmount = 1e14;
+
+/// A damaged save may hold any number.
+double Plausible(double amount) { return std::clamp(amount, 0.0, MaxAmount); }
 
 }  // namespace
 
@@ -34,11 +39,9 @@ void CurrencyManager::Awake() {
             TKPlayerPrefs::SetBool(currency.AmountStartKey(), true);
             currency.SetAmount(currency.startAmount);
         }
-        // Coins that were in the air when the game last stopped.
-        if (const double owed = currency.Owed(); owed != 0) {
-            currency.SetAmount(currency.Amount() + owed);
-            currency.SetOwed(0);
-        }
+        // Coins that were in the air when the game last stopped are paid now.
+        currency.SetAmount(Plausible(currency.Amount()) + Plausible(currency.Owed()));
+        currency.SetOwed(0);
     }
 }
 

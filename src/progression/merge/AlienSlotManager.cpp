@@ -136,6 +136,10 @@ void AlienSlotManager::LoadLayout() {
         currentLegData.resize(allSlots.size());
     }
     for (int& level : currentLegData) level = InRange(level);
+
+    // The alien needs an arm and a leg to set out. A damaged save that leaves it fewer limbs gets the first two back.
+    if (Count(allSlots, [&](const LimbSlot& slot) { return slot.IsUnlocked() && EntryOf(slot) > 0; }) >= 2) return;
+    for (Ref<LimbSlot> slot : allSlots) EntryOf(*slot) = std::max(EntryOf(*slot), int(slot->defaultLegType));
 }
 
 void AlienSlotManager::InitSlots() {

@@ -24,7 +24,6 @@ constexpr float ShakeSeconds = 1;
 constexpr int ShakeVibrato = 25;
 
 int PointsPerLevel() { return SettingsManager::GameSettings().BuyArmLevelUpFrequency; }
-int Experience() { return std::max(SaveData::ArmExperience(), 0); }
 
 void LowerTheStage() {
     UiBgDimmer::Close(0, Ease::OutSine, true);
@@ -34,21 +33,21 @@ void LowerTheStage() {
 }  // namespace
 
 int ArmExperienceBar::CurrentLevel() {
-    return PointsPerLevel() == 0 ? 1 : std::min(Experience() / PointsPerLevel(), MaxLimbLevel - 1) + 1;
+    return PointsPerLevel() == 0 ? 1 : std::min(SaveData::ArmExperience() / PointsPerLevel(), MaxLimbLevel - 1) + 1;
 }
 
-int ArmExperienceBar::localArmExp() { return PointsPerLevel() == 0 ? Experience() : Experience() % PointsPerLevel(); }
+int ArmExperienceBar::localArmExp() { return PointsPerLevel() == 0 ? SaveData::ArmExperience() : SaveData::ArmExperience() % PointsPerLevel(); }
 
 bool ArmExperienceBar::isOffer() {
     return CurrentLevel() < MaxLimbLevel && localArmExp() >= SettingsManager::GameSettings().BuyArmOfferLocalLevel;
 }
 
 bool ArmExperienceBar::isFirst10thArmGift() {
-    return Experience() >= SettingsManager::GameSettings().First10thArmGiftLevel && !SaveData::Is10thArmGiftShown();
+    return SaveData::ArmExperience() >= SettingsManager::GameSettings().First10thArmGiftLevel && !SaveData::Is10thArmGiftShown();
 }
 
 void ArmExperienceBar::AddExperience(int amount) {
-    SaveData::SetArmExperience(Experience() + amount);
+    SaveData::SetArmExperience(SaveData::ArmExperience() + amount);
     ExperienceChanged.Raise();
     AlienSlotManager::Instance()->CheckSlotsForArmLevel();
     Refresh();

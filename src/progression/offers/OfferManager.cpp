@@ -13,7 +13,7 @@ constexpr std::string_view ArmGateKey = "ArmGateUpgradeOfferLevel", LegKey = "Le
 constexpr int LevelsBetweenOffers = 5;
 
 void Postpone(std::string_view key, bool isAccepted, const std::vector<int>& levels, int index) {
-    int next = TKPlayerPrefs::GetInt(key) + LevelsBetweenOffers;
+    int next = TKPlayerPrefs::GetCount(key) + LevelsBetweenOffers;
     if (isAccepted && HasIndex(levels, index)) next = std::max(next, levels[size_t(index)]);
     TKPlayerPrefs::SetInt(key, next);
 }
@@ -22,7 +22,7 @@ void Postpone(std::string_view key, bool isAccepted, const std::vector<int>& lev
 
 void OfferManager::Start() {
     GameManager::OnGameSceneLoad.Add(this, &OfferManager::DecideOffer);
-    if (TKPlayerPrefs::GetInt(ArmGateKey) == 0) TKPlayerPrefs::SetInt(ArmGateKey, armGateUpgradeOfferLevels.at(0));
+    if (TKPlayerPrefs::GetCount(ArmGateKey) == 0) TKPlayerPrefs::SetInt(ArmGateKey, armGateUpgradeOfferLevels.at(0));
 }
 
 int OfferManager::currentArmGateUpgradeLevel() {
@@ -36,12 +36,12 @@ void OfferManager::DecideOffer() {
 
 bool OfferManager::WillOfferArmGateUpgrade() const {
     return currentArmGateUpgradeLevel() < std::ssize(armGateUpgradeOfferLevels) &&
-           SaveData::CurrentLevel() >= TKPlayerPrefs::GetInt(ArmGateKey);
+           SaveData::CurrentLevel() >= TKPlayerPrefs::GetCount(ArmGateKey);
 }
 
 bool OfferManager::WillOfferBuyLegUpgrade() const {
     return currentLegUpgradeLevel() < std::ssize(nextLegUpgradeOfferLevels) &&
-           TarvoUpgradeManager::GetLevel(UpgradeType::LegCount) >= TKPlayerPrefs::GetInt(LegKey);
+           TarvoUpgradeManager::GetLevel(UpgradeType::LegCount) >= TKPlayerPrefs::GetCount(LegKey);
 }
 
 void OfferManager::ArmGateUpgradeOfferResult(bool isAccepted) {

@@ -1,5 +1,7 @@
 #include "progression/tutorial/TutorialManager.h"
 
+#include <bit>
+
 #include "framework/TKPlayerPrefs.h"
 #include "framework/input/InputManager.h"
 #include "game/flow/GameManager.h"
@@ -40,7 +42,12 @@ bool CanStillMerge() { return DragDropSystem::Instance()->IsHoldingLimb() || Ali
 
 }  // namespace
 
-TutorialStep TutorialManager::CurrentStep() { return TutorialStep(TKPlayerPrefs::GetInt(StepKey, int(TutorialStep::Start))); }
+TutorialStep TutorialManager::CurrentStep() {
+    const auto step = unsigned(TKPlayerPrefs::GetInt(StepKey, int(TutorialStep::Start)));
+    // A damaged save may name a step that does not exist, at which no button would work.
+    return std::has_single_bit(step) && step <= unsigned(TutorialStep::End) ? TutorialStep(step) : TutorialStep::End;
+}
+
 bool TutorialManager::IsTutorialFinished() { return TKPlayerPrefs::GetBool(FinishedKey); }
 void TutorialManager::SetIsTutorialFinished(bool value) { TKPlayerPrefs::SetBool(FinishedKey, value); }
 bool TutorialManager::IsSwerveStep() { return !IsTutorialFinished() && CurrentStep() <= TutorialStep::Swerve; }

@@ -73,7 +73,7 @@ int TarvoUpgrade::CurrentLevel() const {
     const int startLevel = isUnlockable ? 0 : 1;
     if (isResetable && TKPlayerPrefs::GetInt(UpgradeLastSavedLevelKey + DataId(), 0) != SaveData::CurrentLevel())
         SetCurrentLevel(startLevel);
-    return TKPlayerPrefs::GetInt(DataId(), startLevel);
+    return std::clamp(TKPlayerPrefs::GetInt(DataId(), startLevel), startLevel, maxLevel);
 }
 
 void TarvoUpgrade::SetCurrentLevel(int level) const {

@@ -102,7 +102,7 @@ bool TarvoAds::IsFirstInterstitialShown() { return TKPlayerPrefs::GetBool(FirstI
 
 bool TarvoAds::CanShowNoAdsOffer() {
     return !TarvoIap::IsPermaNoAdsActive() && IsFirstInterstitialShown() &&
-           std::ranges::count(NoAdsOfferCounts, TKPlayerPrefs::GetInt(InterstitialCountKey)) > 0;
+           std::ranges::count(NoAdsOfferCounts, TKPlayerPrefs::GetCount(InterstitialCountKey)) > 0;
 }
 
 bool TarvoAds::CanShowLimitedNoAdsOffer() {
@@ -169,7 +169,7 @@ void TarvoAds::OnRewardedVideoAdClosedEvent() {
 
 void TarvoAds::OnInterstitialAdClosedEvent() {
     TKPlayerPrefs::SetBool(FirstInterstitialShownKey, true);
-    TKPlayerPrefs::SetInt(InterstitialCountKey, TKPlayerPrefs::GetInt(InterstitialCountKey) + 1);
+    TKPlayerPrefs::SetInt(InterstitialCountKey, TKPlayerPrefs::GetCount(InterstitialCountKey) + 1);
     TKPlayerPrefs::SetLong(LastInterstitialTimeKey, TKPlayerPrefs::ToFileTime(WallClock::UtcNow()));
     OnInterstatialAdShowed.Raise();
 }

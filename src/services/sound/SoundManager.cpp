@@ -91,8 +91,8 @@ void SoundManager::StopObstacleSaw() {
     saws.pop_front();
 }
 
-float SoundManager::SoundVolume() { return SaveData::SoundVolume(); }
-float SoundManager::MusicVolume() { return SaveData::MusicVolume(); }
+float SoundManager::SoundVolume() { return Clamp01(SaveData::SoundVolume()); }
+float SoundManager::MusicVolume() { return Clamp01(SaveData::MusicVolume()); }
 
 void SoundManager::SetSoundVolume(float value) {
     Instance()->soundMixer->mixer->SetFloat(SoundParameter, Decibels(value));

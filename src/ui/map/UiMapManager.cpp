@@ -11,6 +11,7 @@
 #include "platform/canvas/ScrollRect.h"
 #include "progression/tutorial/TutorialHand3D.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "ui/hud/UiInputBlocker.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ Routine UiMapManager::CompletionRoutine() {
 Routine UiMapManager::TutorialRoutine() {
     co_await Until([] { return LevelManager::Instance()->IsLevelLoaded(); });
     co_await completion;
+    // Whatever blocks the input, such as a gift being shown off, runs on game time and could not end during the pause.
+    co_await While([] { return UiInputBlocker::Instance()->cg->blocksRaycasts; });
     const Ref<UiMap> tile = OpenTile();
     if (!tile) co_return;
     isTeaching = true;
@@ -130,6 +133,8 @@ Routine UiMapManager::TutorialRoutine() {
     co_await tween::Fade(maskImage, MaskAlpha, LessonStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
 
     tile->Owner().SetParent(maskImage->Owner());
+    // It may have begun in the very frame of the pause.
+    UiInputBlocker::Deactivate();
     TutorialHand3D::Instance()->StartTapMotion(tile->TouchPoint()->Position());
     co_await Until([this] { return isClosed; });
     tile->Owner().SetParent(contentPanel->Owner()).SetSiblingIndex(lastUnlockedMapIndex + 1);

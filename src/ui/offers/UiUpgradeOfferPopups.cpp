@@ -16,7 +16,7 @@
 
 namespace {
 
-int FreeLimbLevel() { return SaveData::MaximumUnlockedLimbLevel() - 1; }
+int FreeLimbLevel() { return std::clamp(SaveData::MaximumUnlockedLimbLevel(), 2, MaxLimbLevel) - 1; }
 
 std::string MultiplierText(int steps) {
     float multiplier = 1 + SettingsManager::GameSettings().MoneyLoopBonus * float(steps);

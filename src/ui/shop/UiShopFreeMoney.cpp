@@ -22,7 +22,7 @@ bool CanUseSkipIt() { return CurrencyManager::HasSkipIt() && !IsExhausted(); }
 
 }  // namespace
 
-int UiShopFreeMoney::FreeMoneyPurchaseAmount() { return TKPlayerPrefs::GetInt(FreeMoneyPurchaseKey); }
+int UiShopFreeMoney::FreeMoneyPurchaseAmount() { return TKPlayerPrefs::GetCount(FreeMoneyPurchaseKey); }
 void UiShopFreeMoney::SetFreeMoneyPurchaseAmount(int count) { TKPlayerPrefs::SetInt(FreeMoneyPurchaseKey, count); }
 DateTime UiShopFreeMoney::OfferGainTime() { return TKPlayerPrefs::FromFileTime(TKPlayerPrefs::GetLong(GainTimeKey)); }
 void UiShopFreeMoney::SetOfferGainTime(DateTime time) { TKPlayerPrefs::SetLong(GainTimeKey, TKPlayerPrefs::ToFileTime(time)); }
