@@ -114,7 +114,7 @@ Routine UiMapManager::TutorialRoutine() {
     co_await Until([] { return LevelManager::Instance()->IsLevelLoaded(); });
     co_await completion;
     // Whatever blocks the input, such as a gift being shown off, runs on game time and could not end during the pause.
-    co_await While([] { return UiInputBlocker::Instance()->cg->blocksRaycasts; });
+    co_await While(UiInputBlocker::IsBlocking);
     const Ref<UiMap> tile = OpenTile();
     if (!tile) co_return;
     isTeaching = true;
