@@ -27,6 +27,10 @@ float Merit(const LimbSlot& from, const LimbSlot& to) {
     if (IsStorage(from) && pair) return 40 - level + forArms;
     if (IsStorage(from) && !IsStorage(to) && from.CurrentLegType() > to.CurrentLegType())
         return 20 + level - float(to.CurrentLegType()) + 10 * forArms;
+    // Only arms deal damage, so the legs get the weakest limbs.
+    const bool toArm = !to.IsLegSlot() && !IsStorage(to);
+    if (!IsStorage(from) && from.IsLegSlot() && toArm && !to.IsEmpty() && from.CurrentLegType() > to.CurrentLegType())
+        return 15 + level - float(to.CurrentLegType());
 
     // Two limbs on the body are worth more than the one that they make, so they merge only for one that waits in storage.
     auto holdsLimb = [](auto&& belongs) { return [belongs](Ref<LimbSlot> slot) { return !slot->IsEmpty() && belongs(*slot); }; };
