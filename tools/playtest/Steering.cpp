@@ -40,7 +40,7 @@ bool WillBreak(const GlassCapsule& capsule, float seconds) { return capsule.heal
 float WorthOf(const GameObject& body, float seconds) {
     if (Ref<Gate> gate = body.GetComponent<Gate>()) return GateWorth(*gate);
     if (Ref<EndRoadBlock> block = body.GetComponent<EndRoadBlock>())
-        return -6 * block->health / (block->health + SessionData::CurrentPower());
+        return -18 * block->health / (block->health + SessionData::CurrentPower());
     if (Ref<GlassCapsule> capsule = body.GetComponent<GlassCapsule>(); capsule && WillBreak(*capsule, seconds)) return 2;
     if (Ref<Obstacle> obstacle = body.GetComponent<Obstacle>()) {
         if (obstacle->IsDisabled()) return 0;
