@@ -80,9 +80,12 @@ float Score(const Sight& sight, float x, float alienX) {
         const float offCenter = std::abs(x - (sight.left + sight.right) / 2) / ((sight.right - sight.left) / 2 + Clearance);
         return offCenter > 1 ? 0 : sight.worth * (1 - 0.4f * offCenter) / (1 + 2 * sight.seconds * sight.seconds);
     }
-    auto inLine = [&](float from, float to) { return to > sight.left - Clearance && from < sight.right + Clearance; };
-    const bool cutsAcross = sight.seconds < 0.35f && !inLine(alienX, alienX) && inLine(std::min(x, alienX), std::max(x, alienX));
-    return inLine(x, x) || cutsAcross ? sight.worth * std::exp(-2.5f * sight.seconds * sight.seconds) : 0;
+    constexpr float SecondsToCross = 0.45f;
+    const float middle = (sight.left + sight.right) / 2;
+    const bool inLine = x > sight.left - Clearance && x < sight.right + Clearance;
+    // Once it is near, the only safe way round is on the side where the alien already is.
+    const bool cutsAcross = sight.seconds < SecondsToCross && (x - middle) * (alienX - middle) < 0;
+    return inLine || cutsAcross ? sight.worth * std::exp(-2.5f * sight.seconds * sight.seconds) : 0;
 }
 
 }  // namespace
