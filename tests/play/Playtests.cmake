@@ -7,8 +7,11 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DWORK=${CMAKE_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_FILE})
 
     add_test(NAME Programs.HelpNeedsNoDisplay COMMAND grabbler --help)
-    add_test(NAME Programs.AMissingAssetIsNamed COMMAND playtest --assets ${CMAKE_SOURCE_DIR}/cmake)
-    set_tests_properties(Programs.AMissingAssetIsNamed PROPERTIES PASS_REGULAR_EXPRESSION "^playtest: .*json: cannot be read\n$")
+    foreach(program grabbler playtest)
+        add_test(NAME Programs.BadOptionsAndAssetsAreNamed/${program}
+            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DASSETS=${CMAKE_SOURCE_DIR}/assets
+                -DWORK=${CMAKE_BINARY_DIR}/refusals/${program} -P ${CMAKE_CURRENT_LIST_DIR}/Refusals.cmake)
+    endforeach()
     return()
 endif()
 
@@ -27,4 +30,10 @@ file(READ ${WORK}/first/prefs.json store)
 string(JSON finished GET "${store}" IsTutorialFinished)
 if(NOT finished EQUAL 1)
     message(FATAL_ERROR "The tutorial was not finished")
+endif()
+
+string(JSON steps GET "${report}" tutorial_steps)
+string(REGEX MATCHALL "[0-9]+" steps "${steps}")
+if(NOT steps STREQUAL "1;2;4;8;256;16;512")
+    message(FATAL_ERROR "The tutorial went through the steps ${steps}")
 endif()

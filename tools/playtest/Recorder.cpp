@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "player/Player.h"
 #include "progression/currency/CurrencyManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
 
 namespace {
@@ -87,12 +88,18 @@ void Recorder::OnLevelComplete() {
 
 void Recorder::Frame(double simMs) {
     (IsBehindCurtain() ? loadTimes : simTimes).push_back(float(simMs));
+    WatchTutorial();
     if (IsBehindCurtain()) return;
     WatchAlien();
     if (!reloaded || levelsBehind == int(levels.size())) return;
     levelsBehind = int(levels.size());
     levelStart = Time::UnscaledNow();
     if (levelsBehind == 10) memoryAfterLevel10 = ResidentMegabytes();
+}
+
+void Recorder::WatchTutorial() {
+    const int step = int(TutorialManager::CurrentStep());
+    if (tutorialSteps.empty() || tutorialSteps.back() != step) tutorialSteps.push_back(step);
 }
 
 void Recorder::WatchAlien() {
@@ -115,6 +122,7 @@ nlohmann::ordered_json Recorder::Report(const std::vector<std::string>& seen, do
     nlohmann::ordered_json report = {
         {"levels", levels},
         {"seen", seen},
+        {"tutorial_steps", tutorialSteps},
         {"errors", errors},
         {"state_hash", fmt::format("{:016x}", Mix(hash, std::as_bytes(std::span(store))))},
         {"game_seconds", Rounded(Time::UnscaledNow())},

@@ -25,10 +25,12 @@ public:
 
 private:
     void OnLevelComplete();
+    void WatchTutorial();
     void WatchAlien();
 
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     std::vector<std::string> errors;
+    std::vector<int> tutorialSteps;
     uint64_t hash = 14695981039346656037u;
     int levelsBehind = 0;
     bool reloaded = false;

@@ -3,9 +3,23 @@
 #include <fmt/format.h>
 
 #include "framework/startup/UiLoadingBlackout.h"
+#include "game/boosters/Booster.h"
+#include "game/endroad/EndRoadBlock.h"
+#include "game/endroad/MoneyPile.h"
 #include "game/flow/GameManager.h"
-#include "game/levels/LevelManager.h"
+#include "game/gates/Gate.h"
+#include "game/humans/HumanGroup.h"
 #include "game/levels/LevelPartDatabase.h"
+#include "game/obstacles/Barricade.h"
+#include "game/obstacles/ClimbWall.h"
+#include "game/obstacles/InOutObstacle.h"
+#include "game/obstacles/Obstacle.h"
+#include "game/obstacles/ObstacleRoadBlock.h"
+#include "game/obstacles/SawObstacle.h"
+#include "game/shooters/HumanShooter.h"
+#include "game/ufo/Ufo.h"
+#include "game/ufo/UfoBonus.h"
+#include "game/vehicles/HumanVehicle.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Time.h"
@@ -35,6 +49,19 @@ template <class F> void ForEachShownText(F&& visit) {
     }
 }
 
+bool IsInView(const GameObject& object) {
+    const Vec3 view = Camera::Main()->WorldToViewportPoint(object.Position());
+    return view.z > 0 && view.z < NearEnough && Rect{{0.1f, 0.3f}, {0.9f, 0.9f}}.Contains(view);
+}
+
+template <class... Kinds, class F> void ForEachInView(F&& visit) {
+    auto visitAll = [&](const auto& things) {
+        for (const auto& thing : things)
+            if (thing->Owner().IsActiveInHierarchy() && IsInView(thing->Owner())) visit(*thing);
+    };
+    (visitAll(FindComponents<Kinds>()), ...);
+}
+
 }  // namespace
 
 void Spotter::Look() {
@@ -58,17 +85,13 @@ void Spotter::LookAtScreens() {
 }
 
 void Spotter::LookAtRoad() {
-    for (Ref<LevelPart> part : LevelManager::Instance()->GetComponentsInChildren<LevelPart>()) {
-        const Vec3 view = Camera::Main()->WorldToViewportPoint(part->Owner().Position());
-        if (view.z < 0 || view.z > NearEnough || !Rect{{0.1f, 0.3f}, {0.9f, 0.9f}}.Contains(view)) continue;
-        part->Owner().ForEachComponent<Component>([&](Component& component) {
-            const std::string name = TypeName(typeid(component));
-            static const std::set<std::string> plumbing = {"LevelPart", "AdaptiveLevelItem", "Rigidbody", "FixedLane",
-                                                           "Animator"};
-            if (!plumbing.contains(name) && !name.ends_with("Collider") && !name.ends_with("Renderer")) Note(name);
-        });
-        ShootOnce(part->Label());
-    }
+    ForEachInView<HumanGroup, HumanVehicle, HumanShooter, Barricade, Gate, Obstacle, SawObstacle, InOutObstacle,
+                  ObstacleRoadBlock, ClimbWall, Booster, UfoBonus, MoneyPile, EndRoadBlock, Ufo>([this](const Component& thing) {
+        const std::string className = TypeName(typeid(thing));
+        const Ref<LevelPart> part = thing.Owner().GetComponentInParent<LevelPart>();
+        Note(className);
+        ShootOnce(part ? part->Label() : className);
+    });
 }
 
 void Spotter::Note(const std::string& className) {

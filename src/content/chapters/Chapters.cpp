@@ -119,19 +119,35 @@ UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, Spr
     return reward;
 }
 
-}  // namespace
+struct Chapter {
+    UiMapData map;
+    SpritePtr horizon;
+    int money = 0;
+};
 
-void AddChapters(InterfaceLayers& layers) {
-    std::vector<UiMapData> chapters;
+std::vector<Chapter> ReadChapters() {
+    std::vector<Chapter> chapters;
     for (const DataValue& data : DataValue::Load("tuning/Chapters.json")["chapters"].Items(1)) {
         const SpritePtr picture = Sprite::Find("map/" + data["picture"].Text());
         const SpritePtr horizon = Sprite::Find("map/" + data["picture"].Text() + "_horizon");
         if (!picture || !horizon) data["picture"].Fail("there is no such picture");
-        chapters.push_back({data["name"].Text(), picture, picture});
-        layers.levelComplete.endLevelReachPopups.push_back(
-            AddReward(layers.levelEndRewards, chapters.back(), horizon, data["money"].Int(0)));
+        chapters.push_back({{data["name"].Text(), picture, picture}, horizon, data["money"].Int(0)});
     }
-    AddMap(layers, std::move(chapters));
+    return chapters;
+}
+
+}  // namespace
+
+void CheckChapters() { ReadChapters(); }
+
+void AddChapters(InterfaceLayers& layers) {
+    std::vector<UiMapData> maps;
+    for (const Chapter& chapter : ReadChapters()) {
+        maps.push_back(chapter.map);
+        layers.levelComplete.endLevelReachPopups.push_back(
+            AddReward(layers.levelEndRewards, chapter.map, chapter.horizon, chapter.money));
+    }
+    AddMap(layers, std::move(maps));
 }
 
 }  // namespace content

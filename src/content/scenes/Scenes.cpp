@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/alien/Limbs.h"
+#include "content/chapters/Chapters.h"
 #include "content/collectables/Collectables.h"
 #include "content/currency/Progression.h"
 #include "content/devscenes/DevScenes.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
     CheckShopTuning();
     CheckOfferTuning();
     CheckCollectables();
+    CheckChapters();
 
     // The logo leads to the scene that is registered after it.
     Scenes::Register(LogoSceneName, BuildLogoScene);
