@@ -1,4 +1,7 @@
+#include "framework/settings/SettingsManager.h"
+#include "game/eggs/CollectedPiece.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/SessionData.h"
 #include "game/humans/Human.h"
 #include "game/ufo/UfoPortal.h"
@@ -17,8 +20,29 @@
 namespace {
 
 using namespace Tarvo::LevelParser;
-using AlienTest = AlienRun;
 using States = Player::States;
+
+class AlienTest : public AlienRun {
+protected:
+    /// Has one of the arms begin a pull that would outlast the fail-safe by far.
+    template <class Arms> void ExpectTheFailSafeToCompleteACatch(const Arms& arms, float x) {
+        const auto settings = std::make_shared<GameSettings>(SettingsManager::GameSettings());
+        settings->ArmPullDuration = 20;
+        SettingsManager::Instance()->gameSettings = settings;
+        const Ref<Human> human = PlaceHumans(1, 20, x).at(0);
+        human->HitHuman(human->MaxHealth());
+        const auto holder = [&] { return std::ranges::find_if(arms, [](const auto& arm) { return bool(arm->HeldHuman()); }); };
+        ASSERT_TRUE(RunUntil([&] { return holder() != arms.end(); }, 6));
+        const auto arm = *holder();
+
+        RunSeconds(1);
+        EXPECT_TRUE(arm->HeldHuman());
+        EXPECT_FALSE(FindComponent<CollectedPiece>());
+        EXPECT_TRUE(RunUntil([] { return bool(FindComponent<CollectedPiece>()); }, 3)) << "no egg came of the catch";
+        EXPECT_FALSE(human && human->Owner().IsActiveInHierarchy());
+        EXPECT_TRUE(RunUntil([&] { return !arm->IsBusy(); }, 5));
+    }
+};
 
 TEST_F(AlienTest, SteersWithTheFingerAndStopsAtTheKerb) {
     Drag({270, 300}, {310, 300});
@@ -63,6 +87,19 @@ TEST_F(AlienTest, AnArmLostInMidPullStillCompletesItsCatch) {
     SetArms({});
     EXPECT_TRUE(RunUntil([&] { return !human || !human->Owner().IsActiveInHierarchy(); }, 0.2));
     EXPECT_TRUE(RunUntil([&] { return !Arm(0).IsBusy() && !Arm(1).IsBusy(); }, 2));
+}
+
+TEST_F(AlienTest, APullCutShortByTheFailSafeStillCompletesItsCatch) {
+    SetArms({5});
+    ExpectTheFailSafeToCompleteACatch(Limbs().armControllers, 0);
+}
+
+TEST_F(AlienTest, TheMiniAliensPullCutShortByTheFailSafeStillCompletesItsCatch) {
+    SetArms({});
+    Alien().SpawnMiniAlien();
+    RunSeconds(1);
+    const Ref<MiniPlayer> mini = FindComponent<MiniPlayer>();
+    ExpectTheFailSafeToCompleteACatch(mini->legManager->armControllers, mini->Owner().Position().x);
 }
 
 TEST_F(AlienTest, AnObstacleCostsTheWeakestArmOrElsePower) {

@@ -21,6 +21,9 @@ TEST_F(UfoPlayTest, ASectionPaysMoneyAndGivesTheArmsBackOnTheWayOut) {
         const Vec3 deck = section->levelItemsParent->Position();
         SteerTo(section->ufoPortalIn->Owner().Position().x);
 
+        RunPast(section->Owner(), 5);
+        EXPECT_GT(Alien().ascendRoot->Position().y, deck.y) << "it flies in over the deck's edge";
+
         RunPast(section->Owner(), 30);
         EXPECT_TRUE(Alien().IsInUfoBonus());
         EXPECT_NEAR(AlienPosition().x, deck.x, 0.1f);

@@ -41,7 +41,9 @@ UfoPortal& AddPortal(GameObject& parent, const PortalPlan& plan) {
     UfoPortal& portal = root.Add<UfoPortal>();
     AddBody(root, "UfoPortal");
 
-    portal.startPos = root.CreateChild("Start", Hover);
+    // The flight is level, so it must start above a higher landing, or the alien would come up through its floor.
+    const Vec3 takeOff = Hover + vec::Up * std::max(plan.landing.y, 0.f);
+    portal.startPos = root.CreateChild("Start", takeOff);
     portal.firstUfo = AddSaucer(root, Hover, plan.saucerSize).SetLocalEuler({0, HoverYaw, 0});
     portal.ascendingParticle = AddBeam(root, {}, plan.beamRadius, HoverHeight, true);
     // The pull goes out with the beam when the portal is cancelled.
@@ -49,7 +51,7 @@ UfoPortal& AddPortal(GameObject& parent, const PortalPlan& plan) {
     portal.vacuumParticle = AddSparkleBurst(root.CreateChild("Vacuum", Hover / 3), Beam, 2);
 
     ParticleSystem& trail = AddParticles(root, "Trail");
-    trail.Owner().SetLocalPosition(Hover);
+    trail.Owner().SetLocalPosition(takeOff);
     trail.loop = true;
     trail.emissionOverDistance = 3;
     trail.lifetime = 0.5f;
