@@ -1,4 +1,6 @@
+#include "framework/settings/SettingsManager.h"
 #include "game/bonus/BonusLevelManager.h"
+#include "game/flow/GameSettings.h"
 #include "platform/canvas/Text.h"
 #include "play/MergeAreaFixture.h"
 #include "player/LimbManager.h"
@@ -24,6 +26,12 @@ protected:
     }
 
     static void StoreCurrency(const std::string& name, double amount) { TKPlayerPrefs::SetDouble("Currency" + name, amount); }
+
+    /// Leaves the player with exactly the price of the next arm.
+    void AffordAnArm() {
+        CurrencyManager::CurrencyAdd(TarvoUpgradeManager::GetPrice(UpgradeType::LegCount) - float(Money()), CurrencyType::Money);
+        RunFrames(2);
+    }
 };
 
 TEST_F(MergeAreaTest, DropsPlaceMergeSwapOrFlyBack) {
@@ -109,9 +117,9 @@ TEST_F(MergeAreaTest, AGrantFirstTakesTheLimbOutOfThePlayersHand) {
 
 TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
     StoreVeteran(AllOpen, {{Arm, 1}, {Leg, 1}});
-    StoreCurrency("Money", 15);
     StoreCurrency("Skipit", 1);
     StartInMergeArea();
+    AffordAnArm();
     EXPECT_EQ(SlotButton().priceText->GetText(), "MAX");
     EXPECT_EQ(ArmButton().CurrentFace(), Face::Affordable);
     Press(ArmButton());
@@ -124,7 +132,10 @@ TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
     RunSeconds(1);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), 0);
     EXPECT_EQ(Slots().TotalLimbAmount(), 4);
+    EXPECT_EQ(ArmButton().CurrentFace(), Face::NotAffordable);
 
+    // Each level allows one rewarded arm.
+    StartInMergeArea();
     Press(ArmButton());
     RunSeconds(AdService::RewardSeconds + 0.5);
     EXPECT_EQ(AdService::Get().Placement(), "rewarded_add_upgradearm");
@@ -137,16 +148,17 @@ TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
 TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
     StoreVeteran(3, {{Arm, 1}, {Arm + 1, 42}, {Leg, 1}, {Storage + 1, -3}});
     SaveData::SetArmExperience(20);
-    StoreCurrency("Money", 100);
     StartInMergeArea();
+    AffordAnArm();
+    const int perLevel = SettingsManager::GameSettings().BuyArmLevelUpFrequency;
     EXPECT_EQ(Shown(Arm + 1), 9);
     EXPECT_EQ(Shown(Storage + 1), 0);
 
     ArmExperienceBar::Instance()->OfferAccepted();
-    EXPECT_EQ(SaveData::ArmExperience(), 40);
+    EXPECT_EQ(SaveData::ArmExperience(), perLevel);
     EXPECT_EQ(Stored(Leg), 2);
 
-    SaveData::SetArmExperience(395);
+    SaveData::SetArmExperience(10 * perLevel - 2);
     Press(ArmButton());
     EXPECT_EQ(Stored(Leg), 9);
     EXPECT_EQ(Stored(Storage), 9);
@@ -157,8 +169,8 @@ TEST_F(MergeAreaTest, TheTenthArmsGiftComesAgainUntilItIsClaimed) {
     StoreVeteran(3, {{Arm, 1}, {Leg, 1}});
     SaveData::SetIs10thArmGiftShown(false);
     SaveData::SetArmExperience(9);
-    StoreCurrency("Money", 15);
     StartInMergeArea();
+    AffordAnArm();
     Press(ArmButton());
     EXPECT_TRUE(UiInputBlocker::IsBlocking());
     Await("the gift", [] { return TouchPointOf("Take").has_value(); });
