@@ -7,7 +7,6 @@
 
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
-#include "platform/render/WindowEvents.h"
 #include "platform/render/gl/Graphics.h"
 #include "platform/scene/Application.h"
 
@@ -126,8 +125,6 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        bool isTaken = false;
-        OnWindowEvent.Raise(event, isTaken);
         switch (event.type) {
             case SDL_QUIT: return application.RequestQuit();
             case SDL_WINDOWEVENT: return Handle(event.window);
@@ -135,18 +132,13 @@ private:
             case SDL_APP_DIDENTERFOREGROUND: return SetFocused(true);
             case SDL_MOUSEMOTION: return Input::PostMove(MousePixels(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && !isTaken)
-                    Input::PostPress(MousePixels(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT) Input::PostPress(MousePixels(event.button.x, event.button.y));
                 return;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) Input::PostRelease(MousePixels(event.button.x, event.button.y));
                 return;
-            case SDL_MOUSEWHEEL:
-                if (!isTaken) Input::PostWheel(event.wheel.preciseY);
-                return;
+            case SDL_MOUSEWHEEL: return Input::PostWheel(event.wheel.preciseY);
             case SDL_FINGERDOWN:
-                if (!isTaken) Handle(event.tfinger);
-                return;
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: return Handle(event.tfinger);
             case SDL_TEXTINPUT: return Input::PostText(event.text.text);
@@ -154,7 +146,7 @@ private:
             case SDL_KEYUP: {
                 bool isDown = event.type == SDL_KEYDOWN;
                 std::optional<Key> key = KeyOf(event.key.keysym.sym);
-                if (key && !event.key.repeat && !(isDown && isTaken)) Input::PostKey(*key, isDown);
+                if (key && !event.key.repeat) Input::PostKey(*key, isDown);
             }
         }
     }
