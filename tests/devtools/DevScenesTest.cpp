@@ -13,11 +13,16 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "player/LegTypeDatabase.h"
 #include "player/ik/CharacterIKController.h"
 #include "player/limbs/LimbBoneController.h"
+#include "services/effects/GradientTexture.h"
+#include "services/effects/TWWater.h"
 
 namespace {
 
@@ -74,6 +79,8 @@ TEST_F(DevScenesTest, BonesAreSteppedInAndReset) {
     Press<BoneDebugger>("RotateNextStep", debugger.totalStep + 1);
     RunFrames(2);
     for (Ref<GameObject> bone : debugger.bones) EXPECT_NEAR(bone->LocalPosition().z, -0.05f, 1e-4f);
+    Press<BoneDebugger>("RotatePreviousStep", debugger.totalStep + 2);
+    EXPECT_NEAR(Span(debugger.bones), span, span * 0.1f);
     Press<BoneDebugger>("ResetBones");
     EXPECT_NEAR(Span(debugger.bones), span, 1e-3f);
 
@@ -85,11 +92,31 @@ TEST_F(DevScenesTest, BonesAreSteppedInAndReset) {
     }
 }
 
+TEST_F(DevScenesTest, TheBoneBenchTakesNewStartPosesAndCurves) {
+    Open("Limb bench");
+    BoneDebugger& debugger = Tool<BoneDebugger>();
+    Press<BoneDebugger>("RotateNextStep", 4);
+    const float span = Span(debugger.bones);
+    for (const char* button : {"SaveStartPoses", "TestAngles", "RotateNextStep", "ResetBones"}) Press<BoneDebugger>(button);
+    EXPECT_NEAR(Span(debugger.bones), span, 1e-3f);
+
+    debugger.multiplierCure = Curve::Linear({{0, 2}, {1, 4}});
+    Press<BoneDebugger>("FillCurveMultipliers");
+    EXPECT_FLOAT_EQ(debugger.CurveRotateMultipliers.front(), 3);
+    EXPECT_FLOAT_EQ(debugger.CurveRotateMultipliers.back(), 5);
+    debugger.CurveTest(2);
+    EXPECT_EQ(debugger.testCurves[2].Keys().size(), 1u);
+    Press<BoneDebugger>("ResetTestCurve");
+    EXPECT_TRUE(debugger.testCurves[2].Keys().empty());
+}
+
 TEST_F(DevScenesTest, RecordedPosesPlayWithinTheirList) {
     Open("Limb bench");
     LimbMovementDebugger& player = Tool<LimbMovementDebugger>();
     auto& records = player.limbMovementDebuggerDataHolder->LimbMovementDebuggerDatas;
-    const auto distanceTo = [&](size_t record) { return Distance(player.bones[5]->LocalPosition(), records[record].poses[5].position); };
+    const auto distanceTo = [&](size_t record) {
+        return Distance(player.bones[5]->LocalPosition(), records[record].poses[5].position);
+    };
     Press<LimbMovementDebugger>("PlayBackward");
     Press<LimbMovementDebugger>("PlayForward", 3);
     RunFrames(2);
@@ -178,7 +205,8 @@ TEST_F(DevScenesTest, TheRobberGoesRoundTheWallsFromDoorToDoor) {
     for (Ref<GameObject> door : {robber.frontDoor, robber.backDoor, robber.frontDoor}) {
         Await(door->Name(), [&] {
             const Vec3 position = robber.Owner().Position();
-            for (const Bounds& wall : walls) EXPECT_FALSE((Rect{{wall.min.x, wall.min.z}, {wall.max.x, wall.max.z}}.Contains({position.x, position.z})));
+            for (const Bounds& wall : walls)
+                EXPECT_FALSE((Rect{{wall.min.x, wall.min.z}, {wall.max.x, wall.max.z}}.Contains({position.x, position.z})));
             return Distance(position, door->Position()) < 2;
         });
     }
@@ -197,11 +225,12 @@ TEST_F(DevScenesTest, TheStateMachineTimerAndCubeExamplesRun) {
     RunSeconds(7);
     Set<TarvoWaitExample>("isUpdate", false);
     EXPECT_EQ(TakeError("3 saniye bekledim"), 2);
-    for (const char* button : {"TrySequence", "StepPlay", "StepPlayComplete"}) Press<TarvoWaitExample>(button);
+    for (const char* button : {"TrySequence", "StepPlay", "StepPlayComplete", "Complete"}) Press<TarvoWaitExample>(button);
     RunSeconds(15);
     EXPECT_EQ(CountLogged("Just StepPlay"), 4);
     EXPECT_EQ(TakeError("3 saniyeBekledim bitti"), 1);
-    EXPECT_GE(TakeError(":update"), 1);
+    EXPECT_EQ(CountLogged(":update"), 3);
+    EXPECT_EQ(TakeError(":update"), 2);
     EXPECT_EQ(TakeError("bekledim"), 4);
 
     Drag(Screen::Size() * Vec2(0.5f, 0.7f), Screen::Size() * Vec2(0.5f, 0.7f) - Vec2(30, 0));
@@ -215,6 +244,17 @@ TEST_F(DevScenesTest, KeysTakeBlocksFromThePoolAndGiveThemBack) {
     EXPECT_EQ(FindComponents<TestPoolable>().size(), 1u);
     EXPECT_EQ(CountLogged("Poolable object Init!"), 3);
     EXPECT_EQ(CountLogged("Poolable object Clean!"), 2);
+}
+
+TEST_F(DevScenesTest, TheEffectsAnswerTheirInspectors) {
+    Open("Rendering effects");
+    Set<TWWaterCameraDepthTextureMode>("depthTextureMode", 0);
+    EXPECT_EQ(Camera::Main()->depthTextureMode, DepthTextureMode::None);
+
+    for (const char* end : {"Color1", "Color2"}) Set<GradientTexture>(end, Color::Red);
+    Press<GradientTexture>("RegenerateTexture");
+    const auto& texels = Tool<GradientTexture>().material->MainTexture()->Bytes();
+    EXPECT_EQ(std::vector<int>(texels.begin(), texels.begin() + 3), (std::vector{255, 0, 0}));
 }
 
 TEST_F(DevScenesTest, MarkersFollowTheFinger) {

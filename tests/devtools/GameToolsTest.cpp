@@ -71,7 +71,8 @@ TEST_F(GameToolsTest, ButtonsChangeTheLevelAndTheTimerCountsTheRun) {
     EXPECT_EQ(SaveData::CurrentLevel(), 0);
 
     StartRun();
-    Await("the timer", [] { return Tool<UiTestTimer>().timeText->GetText() == "3"; }, 3.5);
+    Await(
+        "the timer", [] { return Tool<UiTestTimer>().timeText->GetText() == "3"; }, 3.5);
     Press<TestGameStates>("LevelComplete");
     RunSeconds(2);
     EXPECT_EQ(GameManager::CurrentState(), GameStates::LevelCompleted);
@@ -81,7 +82,8 @@ TEST_F(GameToolsTest, ButtonsChangeTheLevelAndTheTimerCountsTheRun) {
 }
 
 TEST_F(GameToolsTest, MoneyArrivesInEveryWay) {
-    for (auto [button, total] : {std::pair{"AddMoney", 100}, {"AddMoneyFlow", 200}, {"AddMoneyFlowParticle", 300}, {"AddMoneyObject", 300}}) {
+    for (auto [button, total] :
+         {std::pair{"AddMoney", 100}, {"AddMoneyFlow", 200}, {"AddMoneyFlowParticle", 300}, {"AddMoneyObject", 300}}) {
         Press<TestCurency>(button);
         RunSeconds(5);
         EXPECT_NEAR(Money(), total, 0.01) << button;
@@ -97,6 +99,9 @@ TEST_F(GameToolsTest, TextsScoreAndShakeAnswerTheirButtons) {
     EXPECT_TRUE(IsShown("Hello"));
     EXPECT_TRUE(IsShown("yarabbi"));
     EXPECT_EQ(ScoreManager::Score(), 200);
+    Press<TestPerfectText>("ShowRandomText");
+    const PerfectText& banner = *PerfectText::Instance();
+    EXPECT_EQ(std::ranges::count(banner.data->randomPool, banner.text->GetText()), 1);
     Press<TestPerfectText>("ShowIncremental");
     EXPECT_EQ(PerfectText::Instance()->CurrentIncrementNumber(), 1);
     Press<TestPerfectText>("ResetIncremental");
@@ -106,7 +111,8 @@ TEST_F(GameToolsTest, TextsScoreAndShakeAnswerTheirButtons) {
     RunSeconds(3);
     const float x = Camera::Main()->Owner().Position().x;
     Press<TestCameraShake>("CameraShake");
-    Await("the camera to shake", [x] { return std::abs(Camera::Main()->Owner().Position().x - x) > 0.005f; }, 0.2);
+    Await(
+        "the camera to shake", [x] { return std::abs(Camera::Main()->Owner().Position().x - x) > 0.005f; }, 0.2);
 }
 
 TEST_F(GameToolsTest, TheFrameRateAndTheMappedPointAreDrawn) {

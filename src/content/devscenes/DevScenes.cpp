@@ -49,6 +49,7 @@ void RegisterDevScenes() {
 }
 
 void OpenDevScene(const DevScene& scene) {
+    Overlay::Get().ShowGizmos();
     if (scene.fillsScreen) Overlay::Get().Close();
     if (!scene.joinsGame) {
         Time::SetScale(1);

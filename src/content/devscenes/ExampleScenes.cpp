@@ -94,7 +94,7 @@ void BuildGameTools(Scene& scene) {
     tools.Add<TestPerfectText>();
     tools.Add<TestScore>();
     tools.Add<TestFpsDisplay>();
-    tools.Add<UiTestTimer>().timeText = kit::Label(canvas, "0", kit::Pin(anchor::Top, {0, -250}, {160, 90}), 72);
+    tools.Add<UiTestTimer>().timeText = kit::Label(canvas, "0", kit::Pin(anchor::Right, {-30, 0}, {160, 90}), 72);
     tools.Add<AdManager>();
 }
 

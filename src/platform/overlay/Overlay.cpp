@@ -201,7 +201,10 @@ void Overlay::DrawPanel() {
                 for (GameObject* root : scene->Roots()) DrawTree(*root);
             }
         });
-        Page("Inspector", inspectorWanted, [&] { DrawInspector(); });
+        Page("Inspector", inspectorWanted, [&] {
+            if (std::exchange(scrolledFor, selected) != selected) ImGui::SetScrollY(0);
+            DrawInspector();
+        });
         Page("Log", false, [&] { DrawLog(); });
         ImGui::EndTabBar();
     }

@@ -24,6 +24,8 @@ public:
     bool IsEnabled() const { return context; }
     bool IsOpen() const { return open; }
     void Close() { open = false; }
+    /// They are off at first, so that they do not clutter ordinary play.
+    void ShowGizmos() { showGizmos = true; }
 
     /// Adds a button to the panel's first page.
     void AddCommand(std::string label, Action action);
@@ -65,6 +67,8 @@ private:
     /// Presses are carried out after the panel is drawn, since they may change what it is walking over.
     std::vector<Action> pressed;
     Ref<GameObject> selected;
+    /// The object that the inspector showed last; another starts at the top.
+    Ref<GameObject> scrolledFor;
     Gizmos gizmos;
     /// Where the overlay's windows were in the last frame, in screen pixels.
     std::vector<Rect> covered;
@@ -72,6 +76,6 @@ private:
     bool wasHeld = false;
     bool open = false;
     bool showInspector = false;
-    bool showGizmos = true;
+    bool showGizmos = false;
     bool showLevel[3] = {true, true, true};
 };
