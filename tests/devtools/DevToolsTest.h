@@ -25,7 +25,8 @@ protected:
     }
 
     void TapInOverlay(const std::string& label) {
-        Await(label + " in the overlay", [&] { return Overlay::Get().TouchPoint(label).has_value(); }, 1);
+        Await(
+            label + " in the overlay", [&] { return Overlay::Get().TouchPoint(label).has_value(); }, 1);
         Tap(*Overlay::Get().TouchPoint(label));
         RunFrames(2);
     }

@@ -24,13 +24,36 @@ constexpr const char* Sheet = "2,M,HG,NN,3-4\n4,F,Level End";
 
 /// What a player some way into the game has stored, beyond what a `GamePreset` gives.
 void StoreHistory() {
-    for (const char* key :
-         {"HighScore", "EndRoadLevel", "Map0", "Collectable0", "First10thArmGift", "BonusRoundSlotBonus", "BonusSlotCollected",
-          "LevelEndReachSlotBonus", "IsLevelEndReachSlotBonusCollected", "UfoReach", "MapTutorial", "MoneyMultiplierKey",
-          "MoneyMultiplierShownKey", "TK_SessionIDKey", "Haptic", "IsEnemyTriggered", "TK_Popup_FreeLimbAvailableKey",
-          "TK_Noti_IsPermissionGrantedKey", "TK_Noti_RequestPermissionLevelKey", "TK_Noti_RequestPermissionCountKey",
-          "TK_Noti_LastRequestShownSessionIDKey", "isFirstInterstitialShown", "interstitialCount", "IsSpecialOfferShown",
-          "PermaMiniAlien", "FreeMoneyPurchaseKey", "ArmSpeed", "Range", "WeaponYear", "PermanentGateArmBaseLevel"})
+    for (const char* key : {"HighScore",
+                            "EndRoadLevel",
+                            "Map0",
+                            "Collectable0",
+                            "First10thArmGift",
+                            "BonusRoundSlotBonus",
+                            "BonusSlotCollected",
+                            "LevelEndReachSlotBonus",
+                            "IsLevelEndReachSlotBonusCollected",
+                            "UfoReach",
+                            "MapTutorial",
+                            "MoneyMultiplierKey",
+                            "MoneyMultiplierShownKey",
+                            "TK_SessionIDKey",
+                            "Haptic",
+                            "IsEnemyTriggered",
+                            "TK_Popup_FreeLimbAvailableKey",
+                            "TK_Noti_IsPermissionGrantedKey",
+                            "TK_Noti_RequestPermissionLevelKey",
+                            "TK_Noti_RequestPermissionCountKey",
+                            "TK_Noti_LastRequestShownSessionIDKey",
+                            "isFirstInterstitialShown",
+                            "interstitialCount",
+                            "IsSpecialOfferShown",
+                            "PermaMiniAlien",
+                            "FreeMoneyPurchaseKey",
+                            "ArmSpeed",
+                            "Range",
+                            "WeaponYear",
+                            "PermanentGateArmBaseLevel"})
         TKPlayerPrefs::SetInt(key, 1);
     for (const char* key : {"ArmExperience", "LegCount", "ArmGateUpgradeOfferLevel", "LegUpgradeOfferLevel"})
         TKPlayerPrefs::SetInt(key, Level);

@@ -76,24 +76,32 @@ TEST_F(OptionalWidgetsTest, TheFlatHandTapsAndDrags) {
     hand.rippleParticle = content::AddSparkleBurst(root, Color::White, content::CanvasEffectScale);
     hand.trail = content::AddTrail(root, Color::White, 20, 0.3f);
     hand.dragPathPoints = {kit::Node(*canvas, "From", kit::At(-300, 0)), kit::Node(*canvas, "To", kit::At(300, 200))};
-    const auto isAt = [&](size_t point) { return Distance(root.LocalPosition(), hand.dragPathPoints[point]->LocalPosition()) < 3; };
+    const auto isAt = [&](size_t point) {
+        return Distance(root.LocalPosition(), hand.dragPathPoints[point]->LocalPosition()) < 3;
+    };
 
     hand.DOTapMotion(hand.dragPathPoints[1]->Position());
-    Await("the tap's ripple", [&] { return hand.rippleParticle->IsPlaying(); }, 1);
+    Await(
+        "the tap's ripple", [&] { return hand.rippleParticle->IsPlaying(); }, 1);
     EXPECT_TRUE(isAt(1));
     EXPECT_NEAR(root.LocalScale().x, 1, 0.1f);
-    Await("the hand to fade", [&] { return hand.handImage->color.a == 0; }, 1);
-    Await("the next tap", [&] { return hand.handImage->color.a == 1; }, 1.5);
+    Await(
+        "the hand to fade", [&] { return hand.handImage->color.a == 0; }, 1);
+    Await(
+        "the next tap", [&] { return hand.handImage->color.a == 1; }, 1.5);
     hand.StopTapMotion();
     EXPECT_FALSE(root.IsActiveSelf());
 
     hand.DODragMotion();
     EXPECT_TRUE(isAt(0));
-    Await("the drag's end", [&] { return isAt(1); }, 1.2);
-    Await("the way back", [&] { return isAt(0); }, 1.2);
+    Await(
+        "the drag's end", [&] { return isAt(1); }, 1.2);
+    Await(
+        "the way back", [&] { return isAt(0); }, 1.2);
     EXPECT_EQ(root.LocalScale(), vec::One);
     hand.Hide();
-    Await("the hand to go", [&] { return !root.IsActiveSelf(); }, 1);
+    Await(
+        "the hand to go", [&] { return !root.IsActiveSelf(); }, 1);
 }
 
 TEST_F(OptionalWidgetsTest, ASolidSlotGrowsAndShrinksBack) {

@@ -36,7 +36,9 @@ int ArmExperienceBar::CurrentLevel() {
     return PointsPerLevel() == 0 ? 1 : std::min(SaveData::ArmExperience() / PointsPerLevel(), MaxLimbLevel - 1) + 1;
 }
 
-int ArmExperienceBar::localArmExp() { return PointsPerLevel() == 0 ? SaveData::ArmExperience() : SaveData::ArmExperience() % PointsPerLevel(); }
+int ArmExperienceBar::localArmExp() {
+    return PointsPerLevel() == 0 ? SaveData::ArmExperience() : SaveData::ArmExperience() % PointsPerLevel();
+}
 
 bool ArmExperienceBar::isOffer() {
     return CurrentLevel() < MaxLimbLevel && localArmExp() >= SettingsManager::GameSettings().BuyArmOfferLocalLevel;
