@@ -3,8 +3,8 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeName.h"
 #include "platform/scene/Scene.h"
+#include "tools/playtest/Sight.h"
 #include "ui/popups/UiPopupPanelBase.h"
 
 namespace {
@@ -23,19 +23,12 @@ bool Contains(std::string_view text, std::initializer_list<std::string_view> wor
 std::string ScreenOf(const GameObject& object) {
     std::string screen;
     object.ForEachComponent<Component>([&](Component& component) {
-        if (std::string name = TypeName(typeid(component)); IsScreenClass(name)) screen = name;
+        if (const std::string& name = ScreenClassOf(component); !name.empty()) screen = name;
     });
     return screen.empty() && object.Parent() ? ScreenOf(*object.Parent()) : screen;
 }
 
 }  // namespace
-
-bool IsScreenClass(std::string_view name) {
-    if (Contains(name, {"PopupPanelManager", "TarvoUpgradePanel", "ScrollPanel"})) return false;
-    return name.starts_with("UiPanel") || name.starts_with("UiPop") || name.starts_with("UIPop") || name.ends_with("Panel") ||
-           name == "UiShopPanelManager" || name == "UiMapManager" || name == "UiCollectableManager" ||
-           name == "LevelEndBonusReward";
-}
 
 std::optional<int> Dialogs::Rank(const Button& button) const {
     const std::string screen = ScreenOf(button.Owner());

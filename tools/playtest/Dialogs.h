@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <string_view>
 
 #include "platform/core/Math.h"
 
@@ -27,6 +26,3 @@ private:
     double lastChange = 0;
     double firstSight = 0;
 };
-
-/// Whether a component of that class is a screen or a popup.
-bool IsScreenClass(std::string_view className);

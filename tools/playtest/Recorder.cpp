@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "framework/startup/UiLoadingBlackout.h"
 #include "game/endroad/EndRoadBlock.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
@@ -16,6 +15,7 @@
 #include "progression/currency/CurrencyManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
+#include "tools/playtest/Sight.h"
 
 namespace {
 
@@ -42,8 +42,6 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return Rounded(pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
-
-bool IsBehindCurtain() { return UiLoadingBlackout::IsActive() || GameManager::CurrentState() == GameStates::LoadingLevel; }
 
 /// The rows of capsules that the alien has left behind.
 int RowsPassed() {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/startup/UiLoadingBlackout.h"
 #include "game/boosters/Booster.h"
 #include "game/endroad/EndRoadBlock.h"
 #include "game/endroad/MoneyPile.h"
@@ -24,9 +23,10 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Time.h"
 #include "platform/device/AdService.h"
+#include "platform/device/NotificationService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Picture.h"
-#include "tools/playtest/Dialogs.h"
+#include "tools/playtest/Sight.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ template <class F> void ForEachShownText(F&& visit) {
         if (!text->GetComponent<RectTransform>() || !EventSystem::IsShown(text->Owner())) continue;
         for (Ref<GameObject> above = text->Owner(); above; above = above->Parent()) {
             above->ForEachComponent<Component>([&](Component& component) {
-                if (std::string name = TypeName(typeid(component)); IsScreenClass(name)) visit(name, *text);
+                if (const std::string& name = ScreenClassOf(component); !name.empty()) visit(name, *text);
             });
         }
     }
@@ -55,21 +55,22 @@ bool IsInView(const GameObject& object) {
 }
 
 template <class... Kinds, class F> void ForEachInView(F&& visit) {
-    auto visitAll = [&](const auto& things) {
-        for (const auto& thing : things)
-            if (thing->Owner().IsActiveInHierarchy() && IsInView(thing->Owner())) visit(*thing);
-    };
-    (visitAll(FindComponents<Kinds>()), ...);
+    for (Ref<Component> thing : FindComponents<Component>()) {
+        if (IsInView(thing->Owner()) && (dynamic_cast<const Kinds*>(thing.Get()) || ...)) visit(*thing);
+    }
+}
+
+bool IsBehindDeviceDialog() {
+    const AdService* ads = AdService::Existing();
+    const NotificationService* notifications = NotificationService::Existing();
+    return (ads && ads->Showing()) || (notifications && notifications->Permission() == NotificationPermission::Pending);
 }
 
 }  // namespace
 
 void Spotter::Look() {
     if (Time::Frame() % PictureFrames == 0) ShootOnce(fmt::format("{:05}s", Time::Frame() / 30));
-    if (Time::Frame() % LookFrames != 0 || UiLoadingBlackout::IsActive() ||
-        GameManager::CurrentState() == GameStates::LoadingLevel)
-        return;
-    if (const AdService* ads = AdService::Existing(); ads && ads->Showing()) return;
+    if (Time::Frame() % LookFrames != 0 || IsBehindCurtain() || IsBehindDeviceDialog()) return;
     LookAtScreens();
     if (GameManager::CurrentState() == GameStates::Gameplay) LookAtRoad();
 }
