@@ -19,8 +19,8 @@ constexpr std::array DamageNames = {"Missing", "WrongType", "Negative", "Huge", 
 constexpr int Level = 11;
 constexpr double Money = 300;
 
-/// A short road: the damage shows before and after the run.
-constexpr const char* Sheet = "2,M,HG,NN,3-4\n4,F,Level End";
+/// A short road, with things whose strength or worth depends on stored values.
+constexpr const char* Sheet = "2,M,AG,Egg 2 3\n3,M,MONEY\n4,M,CAR2,NN,7\n7,F,Level End";
 
 /// What a player some way into the game has stored, beyond what a `GamePreset` gives.
 void StoreHistory() {
@@ -154,7 +154,7 @@ TEST_P(DamagedKeysTest, AllButTheLevelAndTheTutorial) {
     ExpectPlayable();
 }
 
-// The long form, for --gtest_also_run_disabled_tests.
+// This and the next are the long form, for --gtest_also_run_disabled_tests.
 TEST_P(DamagedKeysTest, DISABLED_EachKeyAlone) {
     StoreMidGame();
     for (const auto& entry : Prefs::Values(sound)) {
@@ -167,6 +167,17 @@ TEST_P(DamagedKeysTest, DISABLED_EachKeyAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedKeysTest, testing::Range(0, int(DamageNames.size())),
                          [](const auto& info) { return DamageNames[size_t(info.param)]; });
+
+TEST_F(DamagedSaveTest, DISABLED_KeysDamagedAtRandom) {
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomGenerator random(seed);
+        StoreMidGame();
+        for (const auto& entry : sound)
+            if (random.Chance(0.4f)) Spoil(entry.first, Damage(random.Range(0, int(DamageNames.size()))));
+        ExpectPlayable();
+    }
+}
 
 TEST_F(DamagedSaveTest, TheClockIsSetBackOrYearsAhead) {
     for (const char* now : {"1971-01-01T00:00:00Z", "2400-02-29T12:00:00Z"}) {

@@ -5,6 +5,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     add_test(NAME Playtest.MonkeyWithFlakyAds COMMAND playtest --levels 4 --player monkey --ads flaky --size 540x1260)
     add_test(NAME Playtest.CarefulPlayerFinishesTheTutorialAndReplaysBitForBit
         COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DWORK=${CMAKE_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_FILE})
+    add_test(NAME Playtest.TheSaveSurvivesBeingKilled COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test 5 1 8000)
+    set_tests_properties(Playtest.TheSaveSurvivesBeingKilled PROPERTIES ENVIRONMENT PLAYTEST=$<TARGET_FILE:playtest>)
 
     add_test(NAME Programs.HelpNeedsNoDisplay COMMAND grabbler --help)
     foreach(program grabbler playtest)
