@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr std::string_view Sheet = R"(
-3.2, M, HG, NNFNNNFNNN, 3-4
-4.6, L, G, Power 12 0.5
-4.6, R, G, Speed -5 0.5
+constexpr std::string_view BusyRoad = R"(
+3, L, HG, NNFN, 3-4
+3.2, R, HG, NFNN, 3-4
+4.4, L, G, Power 12 0.5
+4.4, R, G, Speed -5 0.5
 6, R, OBS, SawV
 6.5, L, BAR2, NFNN, 3-4
 9, F, Level End)";
@@ -18,13 +19,13 @@ constexpr std::string_view Sheet = R"(
 class DISABLED_ReadmePictures : public GameTest {
 protected:
     /// A player well into the game, with no banner.
-    void StartInChapter(int chapter) {
+    void StartInChapter(int chapter, std::string_view sheet = BusyRoad) {
         StartGame({.level = 11,
                    .arms = {5, 4, 3, 3, 6, 2, 7, 1},
                    .legs = {4, 4, 3},
                    .money = 2450,
                    .skipIts = 3,
-                   .sheet = std::string(Sheet),
+                   .sheet = std::string(sheet),
                    .prepare = [chapter] {
                        TKPlayerPrefs::SetBool("NoAds", true);
                        SaveData::SetEndRoadLevel(chapter);
@@ -42,7 +43,7 @@ protected:
 TEST_F(DISABLED_ReadmePictures, MergeAreaAndMap) {
     StartInChapter(2);
     EnterMergeArea();
-    RunSeconds(2);
+    RunSeconds(2.4);
     Save("merge.png");
     TapOn("MapButton");
     RunSeconds(2);
@@ -57,11 +58,12 @@ TEST_F(DISABLED_ReadmePictures, Run) {
 }
 
 TEST_F(DISABLED_ReadmePictures, Finale) {
-    StartInChapter(1);
+    StartInChapter(1, "3, F, Level End");
     StartRun();
     Await("the first capsules", [] {
-        return std::ranges::any_of(FindComponents<EndRoadBlock>(),
-                                   [](Ref<EndRoadBlock> block) { return block->Owner().Position().z < AlienPosition().z + 3; });
+        return std::ranges::any_of(FindComponents<EndRoadBlock>(), [](Ref<EndRoadBlock> block) {
+            return block->Owner().Position().z < AlienPosition().z + 0.5f;
+        });
     });
     Save("finale.png");
 }

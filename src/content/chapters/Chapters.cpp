@@ -18,8 +18,6 @@ using namespace kit;
 
 constexpr float IconSize = 330;
 constexpr float TrackWidth = 240;
-/// Wide enough for a tablet; a phone shows its middle.
-constexpr Vec2 HorizonSize{1456, 1010};
 constexpr Color LockedShade = Color::Hex(0x4B4775);
 
 Image& Sky(GameObject& parent) {
@@ -92,7 +90,7 @@ Prize AddPrize(GameObject& panel, float x, std::string_view picture, std::string
     return {Picture(card, picture, At(0, 48, 200, 200)), InkLabel(card, std::move(amount), At(0, -102, 250, 80), 66)};
 }
 
-UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, SpritePtr horizon, int money) {
+UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, std::string_view horizon, int money) {
     GameObject& root = Node(layer, "EndRoadReward").SetActive(false);
     UiPopupEndLevelReach& reward = root.Add<UiPopupEndLevelReach>();
     reward.moneyCount = money;
@@ -100,11 +98,11 @@ UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, Spr
     reward.cg = Group(root, "Panel", Fill(), false);
 
     GameObject& panel = reward.cg->Owner();
-    Picture(panel, "map/city_horizon", Pin(anchor::Bottom, {0, -4}, HorizonSize)).sprite = std::move(horizon);
-    Spin(Rays(panel, At(0, 200, 1300, 1300), Color::Hex(0x5CF2E0, 0.35f)).Owner());
-    Picture(panel, "map/beam", At(0, 300, 520, 400));
-    Picture(panel, "map/city", At(0, 190, 290, 290)).sprite = chapter.MapIconSpriteOn;
-    Pulse(Picture(panel, "map/saucer", At(0, 520, 560, 300)).Owner(), 1.04f);
+    Horizon(panel, horizon);
+    Spin(Rays(panel, At(0, 270, 1300, 1300), Color::Hex(0x5CF2E0, 0.35f)).Owner());
+    Picture(panel, "map/beam", At(0, 370, 520, 400));
+    Picture(panel, "map/city", At(0, 270, 290, 290)).sprite = chapter.MapIconSpriteOn;
+    Pulse(Picture(panel, "map/saucer", At(0, 590, 560, 300)).Owner(), 1.04f);
     Ribbon(panel, chapter.MapName + " conquered!", At(0, 20, 940, 170), Tone::Gold);
 
     const Prize limb = AddPrize(panel, -320, "gates/arm1", "");
@@ -121,7 +119,7 @@ UiPopupEndLevelReach& AddReward(GameObject& layer, const UiMapData& chapter, Spr
 
 struct Chapter {
     UiMapData map;
-    SpritePtr horizon;
+    std::string horizon;
     int money = 0;
 };
 
@@ -129,8 +127,8 @@ std::vector<Chapter> ReadChapters() {
     std::vector<Chapter> chapters;
     for (const DataValue& data : DataValue::Load("tuning/Chapters.json")["chapters"].Items(1)) {
         const SpritePtr picture = Sprite::Find("map/" + data["picture"].Text());
-        const SpritePtr horizon = Sprite::Find("map/" + data["picture"].Text() + "_horizon");
-        if (!picture || !horizon) data["picture"].Fail("there is no such picture");
+        const std::string horizon = "map/" + data["picture"].Text() + "_horizon";
+        if (!picture || !Sprite::Find(horizon)) data["picture"].Fail("there is no such picture");
         chapters.push_back({{data["name"].Text(), picture, picture}, horizon, data["money"].Int(0)});
     }
     return chapters;

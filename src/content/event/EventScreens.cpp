@@ -45,7 +45,7 @@ void AddEventButton(InterfaceLayers& layers) {
     button.activeTextColor = palette::Money;
     button.inactiveTextColor = Color::Hex(0xC9C6DA);
 
-    GameObject& countdown = Pill(parts.face, At(0, 4, 150, 50)).Owner();
+    GameObject& countdown = Pill(parts.face, At(0, 60, 146, 44)).Owner();
     button.timerText = Label(countdown, "", Fill({.left = 10, .right = 10}), 34);
     button.offParts = {countdown};
     button.onParts = {Picture(parts.face, "ui/alert", Pin(anchor::TopRight, {8, 8}, {60, 60})).Owner()};
@@ -71,7 +71,7 @@ template <class Panel> Panel& AddResultPanel(GameObject& layer, std::string name
     Image& sky = Picture(group.Owner(), "map/space", Fill());
     sky.preserveAspect = false;
     sky.raycastTarget = true;
-    Picture(group.Owner(), "map/canyon_horizon", Pin(anchor::Bottom, {0, -4}, {1456, 1010}));
+    Horizon(group.Owner(), "map/canyon_horizon");
     return panel;
 }
 

@@ -23,6 +23,9 @@ constexpr std::array ZoneMultipliers{2.f, 3.f, 5.f, 3.f, 2.f};
 constexpr float ZoneLabelRadius = 282;
 constexpr float NeedleSweep = 78;
 
+/// A UFO reward's sky covers the panel's own heading and stays, so the steps that follow it repeat the heading.
+void AddHeading(GameObject& parent) { Ribbon(parent, "LEVEL COMPLETE!", At(0, 625, 900, 170), Tone::Green); }
+
 LevelCompleteStar& AddStar(GameObject& row, Vec2 position, float size, float tilt) {
     GameObject& socket =
         Picture(row, "ui/star_empty", At(position.x, position.y, size, size)).Owner().SetLocalEuler({0, 0, tilt});
@@ -75,6 +78,7 @@ LevelEndBonusReward& AddMultiplier(GameObject& panel) {
     CanvasGroup& group = Group(panel, "Multiplier", Fill(), false);
     LevelEndBonusReward& reward = group.Owner().Add<LevelEndBonusReward>();
     reward.bonusRewardCg = group;
+    AddHeading(group.Owner());
 
     GameObject& card = Card(group.Owner(), At(0, -90, 880, 660)).Owner();
     GameObject& well = Patch(card, Strip(1, -36, 130, 44), Color::Hex(0xF1E2C6), 40).Owner();
@@ -97,16 +101,17 @@ LevelCompleteParts AddLevelCompletePanel(GameObject& canvas) {
     // Leaves a moment to see how the run ended.
     panel.appearDelay = 0.5f;
     GameObject& root = panel.Owner();
-    Backdrop(root, 0.7f);
-    panel.shine = Rays(root, At(0, StarsY, 1200, 1200)).Owner();
+    Backdrop(root, 0.86f);
+    panel.shine = Rays(root, At(0, StarsY, 1200, 1200), palette::Offer.WithAlpha(0.8f)).Owner();
     panel.uiElements.push_back(panel.shine->Add<UiRotator>());
-    Ribbon(root, "LEVEL COMPLETE!", At(0, 625, 900, 170), Tone::Green);
+    AddHeading(root);
     panel.starsAnimation = AddStars(root);
 
     GameObject& rewards = Node(root, "Rewards");
     panel.levelEndBonusRewardPanel = AddMultiplier(root);
     panel.tapToContinueCanvasGroup = AddTapToContinue(root, "TAP TO CONTINUE", [&panel] { panel.OnTapToContinueClick(); });
     panel.tapToContinueCanvasGroup->SetShown(false);
+    AddHeading(panel.tapToContinueCanvasGroup->Owner());
     Picture(panel.tapToContinueCanvasGroup->Owner(), "ui/alien", At(0, -90, 540, 540)).Owner().Add<UiAnimation>();
     return {panel, rewards, SafeArea(root)};
 }

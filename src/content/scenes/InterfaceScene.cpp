@@ -21,7 +21,7 @@ namespace content {
 namespace {
 
 /// A fountain of confetti this large fills the screen.
-constexpr float ConfettiScale = 1.9f * CanvasEffectScale;
+constexpr float ConfettiScale = 2.4f * CanvasEffectScale;
 
 /// From the bottom to the top.
 InterfaceLayers AddLayers(UIManager& manager) {
@@ -38,6 +38,8 @@ InterfaceLayers AddLayers(UIManager& manager) {
     GameObject& popups = kit::Node(canvas, "Popups");
     GameObject& map = kit::Node(canvas, "Map");
     manager.confettiRainbow = AddConfetti(kit::Node(canvas, "Confetti", kit::At(0, -700)), ConfettiScale);
+    // Small scraps, thrown wide, leave the rewards under them readable.
+    manager.confettiRainbow->startSize = {0.08f, 0.12f};
     GameObject& flights = kit::Node(canvas, "Flights");
     GameObject& tutorial = kit::Node(canvas, "Tutorial");
     AddPauseScreen(canvas);

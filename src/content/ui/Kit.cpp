@@ -153,6 +153,13 @@ Image& Backdrop(GameObject& parent, float opacity) {
     return backdrop;
 }
 
+Image& Horizon(GameObject& parent, std::string_view sprite) {
+    constexpr float Height = 1100, Overhang = 130;
+    Image& horizon = Picture(parent, sprite, Strip(0, -4, Height, -Overhang));
+    horizon.preserveAspect = false;
+    return horizon;
+}
+
 Image& Rays(GameObject& parent, Place place, Color color) { return Picture(parent, "ui/rays", place, color); }
 
 Text& Label(GameObject& parent, std::string text, Place place, float fontSize, Color color) {

@@ -73,6 +73,8 @@ Image& Patch(GameObject& parent, Place place, Color color, float cornerRadius = 
 Image& Pill(GameObject& parent, Place place);
 /// Darkens the whole parent and catches its touches.
 Image& Backdrop(GameObject& parent, float opacity = 0.8f);
+/// A landscape along the bottom of the screen, as wide as any screen.
+Image& Horizon(GameObject& parent, std::string_view sprite);
 /// A sunburst. It stands still; `Spin` turns it.
 Image& Rays(GameObject& parent, Place place, Color color = Color::Hex(0xFFE9A0, 0.7f));
 
