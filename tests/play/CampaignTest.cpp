@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int LevelCount = 30;
-constexpr int BonusLevelCount = 5;
+constexpr int BonusRoundCount = 10;
 
 /// Plays a shipped sheet, chosen by its index, with the scripted player's steering.
 class CampaignTest : public GameTest, public testing::WithParamInterface<int> {
@@ -53,7 +53,7 @@ TEST_P(BonusRoundTest, CanBeWonWithTheBonusLimbs) {
                    SaveData::SetBonusRoundSlotBonus(GetParam());
                    TKPlayerPrefs::SetTimestamp("LastBonusLevelTime", WallClock::UtcNow() - std::chrono::days(1));
                }});
-    ASSERT_EQ(content::CampaignAsset()->bonusLevels.size(), BonusLevelCount);
+    ASSERT_EQ(content::CampaignAsset()->bonusLevels.size(), BonusRoundCount);
     TapOn("PlayEvent");
     Await("the reload", [] { return GameManager::CurrentState() == GameStates::LoadingLevel; });
     WaitForMainMenu();
@@ -68,6 +68,6 @@ TEST_P(BonusRoundTest, CanBeWonWithTheBonusLimbs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelTest, testing::Range(0, LevelCount));
-INSTANTIATE_TEST_SUITE_P(Campaign, BonusRoundTest, testing::Range(0, BonusLevelCount));
+INSTANTIATE_TEST_SUITE_P(Campaign, BonusRoundTest, testing::Range(0, BonusRoundCount));
 
 }  // namespace
