@@ -175,6 +175,18 @@ TEST_F(OffersTest, TheFreeMiniAlienPutsThePermanentOneInTheShop) {
     EXPECT_TRUE(card.IsActiveInHierarchy());
 }
 
+TEST_F(OffersTest, AnOfferThatClosesOverAnotherUncoversItAndLeavesTheRunPaused) {
+    StartGame({.level = 5, .sheet = EmptyRoad, .prepare = [] { SaveData::SetMiniAlienFirstShown(false); }});
+    StartRun();
+    RunSeconds(4);
+    UiPopupPanelManager::Instance()->ShowPopupDirectly(PopupPanelType::ExtraLegOffer);
+    Decline<UiPopupExtraLegOffer>();
+    EXPECT_EQ(Time::Scale(), 0);
+    Take<UiPopupMiniAlienAdOffer>();
+    EXPECT_EQ(MiniPlayerManager::Instance()->MiniPlayers().size(), 1u);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(OffersTest, TheQueueSellsTheSpecialOfferAndThenADayWithoutAds) {
     StartGame({.level = 12, .prepare = [] {
                    TarvoIap::SetIsSpecialOfferShown(false);

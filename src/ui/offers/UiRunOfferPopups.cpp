@@ -2,12 +2,20 @@
 
 #include "framework/TimeManager.h"
 #include "game/flow/SaveData.h"
+#include "platform/core/Static.h"
 #include "player/LimbManager.h"
 #include "player/Player.h"
 #include "progression/currency/UiUpgradeSkipItPart.h"
 
+namespace {
+
+/// A free offer can open while the player looks at the other one. The run goes on when both are answered.
+Static<int> pausingOffers;
+
+}  // namespace
+
 void UiRunOfferPopup::OnShow(ShowStyle& style) {
-    isPausing = true;
+    if (!std::exchange(isPausing, true)) pausingOffers = pausingOffers + 1;
     TimeManager::PauseGame();
     style.unscaled = true;
     style.offerLoseIt = !IsFree();
@@ -32,7 +40,9 @@ void UiRunOfferPopup::OnHidden() {
 }
 
 void UiRunOfferPopup::Resume() {
-    if (std::exchange(isPausing, false)) TimeManager::ResumeGame();
+    if (!std::exchange(isPausing, false)) return;
+    pausingOffers = pausingOffers - 1;
+    if (pausingOffers <= 0) TimeManager::ResumeGame();
 }
 
 void UiRunOfferPopup::OnUpgradeButtonClicked() {

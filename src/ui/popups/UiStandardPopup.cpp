@@ -55,32 +55,32 @@ void UiStandardPopup::FinishHiding() {
     if (std::exchange(isOnScreen, false)) OnHidden();
 }
 
+// Both sequences run on real time: another popup may pause the game meanwhile, and this one, stopped halfway, would cover
+// it and take no touches itself.
+
 Routine UiStandardPopup::ShowSequence(ShowStyle style) {
     backgroundCg->blocksRaycasts = true;
     if (style.fadeBackground) {
-        step = tween::Fade(backgroundCg, 1, ShowStepSeconds).SetEase(Ease::OutSine).SetUnscaled(style.unscaled);
+        step = tween::Fade(backgroundCg, 1, ShowStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
         co_await step;
     } else {
         backgroundCg->alpha = 1;
     }
-    step = tween::Scale(panelRoot, 1, ShowStepSeconds).SetEase(Ease::OutBack).SetUnscaled(style.unscaled);
+    step = tween::Scale(panelRoot, 1, ShowStepSeconds).SetEase(Ease::OutBack).SetUnscaled();
     co_await step;
     backgroundCg->interactable = true;
 
     if (!loseItButtonCg || !style.offerLoseIt) co_return;
-    if (style.unscaled)
-        co_await RealSeconds(DirectLoseItDelay);
-    else
-        co_await Seconds(IsDirect() ? DirectLoseItDelay : QueuedLoseItDelay);
+    co_await RealSeconds(style.unscaled || IsDirect() ? DirectLoseItDelay : QueuedLoseItDelay);
     loseItButtonCg->SetTakesInput(true);
-    step = tween::Fade(loseItButtonCg, 1, ShowStepSeconds).SetEase(Ease::OutSine).SetUnscaled(style.unscaled);
+    step = tween::Fade(loseItButtonCg, 1, ShowStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
 }
 
 Routine UiStandardPopup::HideSequence() {
     backgroundCg->interactable = false;
-    step = tween::Scale(panelRoot, 0, HideStepSeconds).SetEase(Ease::InOutSine);
+    step = tween::Scale(panelRoot, 0, HideStepSeconds).SetEase(Ease::InOutSine).SetUnscaled();
     co_await step;
-    step = tween::Fade(backgroundCg, 0, HideStepSeconds).SetEase(Ease::OutSine);
+    step = tween::Fade(backgroundCg, 0, HideStepSeconds).SetEase(Ease::OutSine).SetUnscaled();
     co_await step;
     backgroundCg->blocksRaycasts = false;
     FinishHiding();
