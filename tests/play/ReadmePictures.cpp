@@ -51,19 +51,18 @@ TEST_F(DISABLED_ReadmePictures, MergeAreaAndMap) {
 }
 
 TEST_F(DISABLED_ReadmePictures, Run) {
-    StartInChapter(0);
+    StartInChapter(1);
     StartRun();
     RunTo(2.6f);
     Save("run.png");
 }
 
 TEST_F(DISABLED_ReadmePictures, Finale) {
-    StartInChapter(1, "3, F, Level End");
+    StartInChapter(0, "3, F, Level End");
     StartRun();
     Await("the first capsules", [] {
-        return std::ranges::any_of(FindComponents<EndRoadBlock>(), [](Ref<EndRoadBlock> block) {
-            return block->Owner().Position().z < AlienPosition().z + 0.5f;
-        });
+        return std::ranges::any_of(FindComponents<EndRoadBlock>(),
+                                   [](Ref<EndRoadBlock> block) { return block->Owner().Position().z < AlienPosition().z + 3; });
     });
     Save("finale.png");
 }
