@@ -49,7 +49,7 @@ private:
 
 enum class LoadMode { Single, Additive };
 
-/// Loading and unloading. Requests are carried out in order, one at the end of each frame, so a scene has woken and
+/// Loading and unloading. Requests are carried out in order, with one load at the end of a frame, so a scene has woken and
 /// started before the next one wakes. An unknown scene is logged as an error, and its operation is done at once.
 namespace Scenes {
 
