@@ -46,7 +46,7 @@ Routine TarvoAds::StartSequence() {
 }
 
 void TarvoAds::OnApplicationQuit() {
-    MonoSingleton::OnApplicationQuit();
+    // The facade keeps its registration past the quit; only the session ends here.
     isFirstSession = false;
     Prefs::Save();
 }

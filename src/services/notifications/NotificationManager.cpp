@@ -92,7 +92,6 @@ void NotificationManager::OnApplicationPause(bool paused) {
 void NotificationManager::OnApplicationQuit() {
     if (isInitialized) NotificationService::Get().OnReceived.Remove(this);
     RegisterNotifications();
-    MonoSingleton::OnApplicationQuit();
 }
 
 void NotificationManager::CancelAllNotifications() {
