@@ -1,8 +1,10 @@
 #include "content/flow/Tuning.h"
 #include "content/scenes/Scenes.h"
+#include "framework/TimeManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "framework/wait/Wait.h"
+#include "game/bonus/BonusLevelManager.h"
 #include "game/endroad/EndRoadFeature.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
@@ -15,8 +17,10 @@
 #include "game/levels/LevelSheet.h"
 #include "game/road/RoadManager.h"
 #include "game/road/RoadPartHandler.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/tween/Tween.h"
 #include "support/GameTest.h"
+#include "ui/panels/UIManager.h"
 
 using GameFlowTest = GameTest;
 
@@ -69,6 +73,38 @@ TEST_F(GameFlowTest, ALevelIsPlayedToItsEndAndAReloadLeavesNothingBehind) {
     EXPECT_TRUE(spared.IsActive());
     EXPECT_FLOAT_EQ(SessionData::CurrentPower(), 1);
     EXPECT_EQ(Scenes::Find("GameScene")->Roots().size(), rootsAtFirst);
+}
+
+TEST_F(GameFlowTest, TheCurtainHoldsBeforeItOpensAndTakesTouchesUntilItHas) {
+    StartGame();
+    const CanvasGroup& curtain = *UIManager::Instance()->loadingBlackout->GetComponent<CanvasGroup>();
+    const auto openAfter = [&](double holdSeconds, const Action& whileClosed) {
+        UIManager::ShowLoading();
+        RunSeconds(0.6);
+        ASSERT_EQ(curtain.alpha, 1);
+        whileClosed();
+        UIManager::HideLoading();
+        RunSeconds(holdSeconds - 0.1);
+        EXPECT_EQ(curtain.alpha, 1) << "held for " << holdSeconds << " s";
+        RunSeconds(0.55);
+        EXPECT_TRUE(UiLoadingBlackout::IsActive() && curtain.blocksRaycasts) << "open only when its fade is over";
+        RunSeconds(0.2);
+        EXPECT_EQ(curtain.alpha, 0);
+        EXPECT_FALSE(UiLoadingBlackout::IsActive() || curtain.blocksRaycasts);
+    };
+    openAfter(0.25, [] {});
+
+    // A bonus level holds longer, in real time: the game may well be paused meanwhile.
+    openAfter(1.5, [] {
+        BonusLevelManager::Instance()->Init();
+        BonusLevelManager::Instance()->ActivateBonusLevel();
+        TimeManager::PauseGame();
+    });
+    TimeManager::ResumeGame();
+
+    UIManager::ShowLoading({}, true);
+    UIManager::HideLoading({}, true);
+    EXPECT_FALSE(UiLoadingBlackout::IsActive() || curtain.blocksRaycasts);
 }
 
 TEST_F(GameFlowTest, TheRoadStretchesForTheAliensSpeedAndMeetsTheEndRoad) {
