@@ -6,6 +6,7 @@
 #include "player/LimbManager.h"
 #include "progression/merge/ArmExperienceBar.h"
 #include "progression/merge/DragDropSystem.h"
+#include "progression/merge/SpeedAndPowerTextManager.h"
 #include "progression/merge/UiMergeAreaInfo.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
 #include "ui/hud/UiInputBlocker.h"
@@ -73,6 +74,26 @@ TEST_F(MergeAreaTest, TheLastTwoLimbsDoNotMergeAndMoveNeedsBothOnTheBody) {
     RunFrames(3);
     EXPECT_TRUE(Slots().IsRunStarted());
     EXPECT_EQ(Shown(Leg), 1);
+}
+
+TEST_F(MergeAreaTest, TheFiguresFollowAMergeAndPulseBackToRest) {
+    StoreVeteran(4, {{Arm, 2}, {Leg, 1}, {Storage, 2}});
+    StartInMergeArea();
+    RunSeconds(1);
+    const SpeedAndPowerTextManager& figures = *FindComponent<SpeedAndPowerTextManager>();
+    Text& power = *figures.powerText;
+    const std::string before = power.GetText();
+    const Color rest = power.color;
+    EXPECT_TRUE(before.ends_with("<size=80%><color=white>lbs")) << before;
+    EXPECT_TRUE(figures.speedText->GetText().ends_with("<size=80%><color=white>mph"));
+
+    MoveLimb(Storage, Arm);
+    EXPECT_NE(power.GetText(), before);
+    EXPECT_GT(figures.powerUpArrow->cg->alpha, 0);
+    RunSeconds(1);
+    EXPECT_EQ(power.color, rest);
+    EXPECT_EQ(power.Owner().LocalScale(), vec::One);
+    EXPECT_EQ(figures.powerUpArrow->cg->alpha, 0);
 }
 
 TEST_F(MergeAreaTest, RandomDragsAndPurchasesKeepTheLimbsWorth) {

@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/AdService.h"
 #include "platform/device/AnalyticsService.h"
@@ -14,12 +15,14 @@
 #include "services/ads/TarvoAds.h"
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
+#include "support/TestInspector.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/panels/UiPanelInGame.h"
 #include "ui/shop/UiShopButtons.h"
 #include "ui/shop/UiShopElement.h"
 #include "ui/shop/UiShopFreeMoney.h"
 #include "ui/shop/UiShopPanelManager.h"
+#include "ui/shop/UiShopScrollPanel.h"
 #include "ui/shop/UiStatusBar.h"
 #include "ui/shop/UiStorePopups.h"
 
@@ -241,6 +244,27 @@ TEST_F(ShopTest, ACountersShortcutScrollsToItsPacks) {
     TapOn(*ObjectOf<UiPanelInGame>().Find("MoneyCounter")->Find("ShopShortcut"));
     RunSeconds(1);
     EXPECT_TRUE(EventSystem::TouchPoint(*CardOf(Money1).Find("Buy")));
+}
+
+TEST_F(ShopTest, ItsAuthoringButtonsWorkFromTheInspector) {
+    Launch([] { TarvoIap::SetIsPermaMiniAlienActive(true); });
+    UiStatusBarNoAds& badge = *FindComponent<UiStatusBarNoAds>(true);
+    for (auto [button, text, width] :
+         {std::tuple{"TestWidthMax", "24h", badge.maxWidth}, {"TestWidthMin", "2h", badge.minWidth}}) {
+        TestInspector::Press(badge, button);
+        EXPECT_EQ(badge.timerText->GetText(), text);
+        EXPECT_EQ(badge.rectTransform->Size().x, width);
+    }
+
+    TestInspector::Press(*FindComponent<UiShopMiniAlienBuyButton>(true), "ResetBuyButton");
+    EXPECT_FALSE(TarvoIap::IsPermaMiniAlienActive());
+
+    ScrollToAndTap(*CardOf(Money6).Find("Buy"));
+    RunSeconds(1.6);
+    const Ref<RectTransform> shelves = Shop().scrollPanel->rectTransform;
+    ASSERT_GT(shelves->AnchoredPosition().y, 0);
+    TestInspector::Press(Shop(), "TestPanelPos");
+    EXPECT_EQ(shelves->AnchoredPosition().y, 0);
 }
 
 }  // namespace

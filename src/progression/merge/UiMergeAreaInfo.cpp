@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasTweens.h"
+#include "platform/overlay/Inspector.h"
 #include "progression/merge/AlienSlotManager.h"
 
 namespace {
@@ -36,3 +37,7 @@ void UiMergeAreaInfo::ActivateMoveInfoText() { FadeTo(cg, 1); }
 void UiMergeAreaInfo::DeactivateMoveInfoText() { FadeTo(cg, 0); }
 
 void UiMergeAreaInfo::SetMoveInfoText() { FadeTo(cg, AlienSlotManager::Instance()->CanMove() ? 0 : 1); }
+
+void UiMergeAreaInfo::Inspect(Inspector& inspector) {
+    if (inspector.Button("SetMoveInfoText")) SetMoveInfoText();
+}

@@ -16,6 +16,8 @@ public:
     void DeactivateMoveInfoText();
     void SetMoveInfoText();
 
+    void Inspect(Inspector& inspector) override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "platform/canvas/CanvasTweens.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/ScrollRect.h"
+#include "platform/overlay/Inspector.h"
 #include "progression/tutorial/TutorialHand3D.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "ui/hud/UiInputBlocker.h"
@@ -96,6 +97,10 @@ void UiMapManager::Close() {
 RoutineHandle UiMapManager::OpenMap(Ref<UiMap> map) {
     const auto place = std::ranges::find(uiMaps, map.Get(), &Ref<UiMap>::Get);
     return uiMaps.end() - place > 1 ? place[1]->OpenMap() : RoutineHandle();
+}
+
+void UiMapManager::Inspect(Inspector& inspector) {
+    if (inspector.Button("OpenTutorialMap")) OpenTutorialMap();
 }
 
 Routine UiMapManager::CompletionRoutine() {

@@ -38,9 +38,14 @@ public:
     void OnAppearStart();
     void Open();
     void Close();
-    void OpenTutorialMap() { StartRoutine(TutorialRoutine()); }
+    /// Once at a time.
+    void OpenTutorialMap() {
+        if (!lesson.IsRunning()) lesson = StartRoutine(TutorialRoutine());
+    }
     /// Opens the tile after this one, if there is one.
     RoutineHandle OpenMap(Ref<UiMap> map);
+
+    void Inspect(Inspector& inspector) override;
 
 private:
     void Awake() override;
@@ -51,7 +56,7 @@ private:
     void EndTutorial();
 
     std::vector<Ref<UiMap>> uiMaps;
-    RoutineHandle completion;
+    RoutineHandle completion, lesson;
     int lastUnlockedMapIndex = -1;
     bool isMapAnimating = false;
     bool isClosed = false;

@@ -7,6 +7,7 @@
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
+#include "platform/overlay/Inspector.h"
 #include "progression/shop/ShopManager.h"
 #include "services/ads/TarvoAds.h"
 #include "services/offers/TarvoIap.h"
@@ -59,6 +60,10 @@ void UiShopNoAdsButton::Appear(bool, float) {
 void UiShopNoAdsButton::Disappear(bool, float) { TarvoAds::OnInterstatialAdShowed.Remove(this); }
 
 void UiShopMiniAlienBuyButton::ResetBuyButton() { TarvoIap::SetIsPermaMiniAlienActive(false); }
+
+void UiShopMiniAlienBuyButton::Inspect(Inspector& inspector) {
+    if (inspector.Button("ResetBuyButton")) ResetBuyButton();
+}
 
 void UiShopMiniAlienBuyButton::Appear(bool, float) {
     SetShown(!TarvoIap::IsPermaMiniAlienActive() && ShopManager::IsShopActive() && SaveData::MiniAlienFirstShown());

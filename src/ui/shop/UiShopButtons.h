@@ -48,6 +48,8 @@ class UiShopMiniAlienBuyButton : public UiOfferButton {
 public:
     static void ResetBuyButton();
 
+    void Inspect(Inspector& inspector) override;
+
 protected:
     void Appear(bool isInstant, float duration) override;
 

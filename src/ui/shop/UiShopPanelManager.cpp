@@ -3,6 +3,7 @@
 #include "framework/extensions/TarvoUiExtensions.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/overlay/Inspector.h"
 #include "platform/tween/Tween.h"
 #include "services/offers/TarvoIap.h"
 #include "ui/hud/UiInputBlocker.h"
@@ -93,6 +94,10 @@ float UiShopPanelManager::CalculateTotalYSizeAndAdjustPositions(const std::vecto
         total += section->yOffset + previous->Size().y;
     }
     return total;
+}
+
+void UiShopPanelManager::Inspect(Inspector& inspector) {
+    if (inspector.Button("TestPanelPos")) TestPanelPos();
 }
 
 std::optional<PurchaseData> UiShopPanelManager::GetPurchaseData(PurchaseType type) const {

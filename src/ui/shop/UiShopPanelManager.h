@@ -52,6 +52,8 @@ public:
     /// Hangs the sections one below the other, and gives their total height.
     static float CalculateTotalYSizeAndAdjustPositions(const std::vector<Ref<UiShopSection>>& activeSections);
 
+    void Inspect(Inspector& inspector) override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

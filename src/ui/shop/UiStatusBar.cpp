@@ -5,6 +5,7 @@
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
+#include "platform/overlay/Inspector.h"
 #include "services/offers/TarvoIap.h"
 #include "ui/offers/UiUpgradeOfferPopups.h"
 
@@ -65,6 +66,11 @@ void UiStatusBarNoAds::Update() {
     // What it will show if the offer is taken again, until its countdown starts.
     ShowTime("24h");
     Close();
+}
+
+void UiStatusBarNoAds::Inspect(Inspector& inspector) {
+    if (inspector.Button("TestWidthMax")) TestWidthMax();
+    if (inspector.Button("TestWidthMin")) TestWidthMin();
 }
 
 void UiStatusBarNoAds::ShowTime(const std::string& text) {

@@ -49,6 +49,8 @@ public:
     void TestWidthMax() { ShowTime("24h"); }
     void TestWidthMin() { ShowTime("2h"); }
 
+    void Inspect(Inspector& inspector) override;
+
 private:
     void Awake() override;
     void Appear(bool isInstant, float duration) override;
