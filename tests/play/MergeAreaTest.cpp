@@ -146,6 +146,8 @@ TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
     Press(ArmButton());
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Stored(Storage), 1);
+    // The next price lies between two points of its curve, and shows whole.
+    EXPECT_EQ(ArmButton().priceText->GetText().find('.'), std::string::npos) << ArmButton().priceText->GetText();
 
     EXPECT_EQ(ArmButton().CurrentFace(), Face::Rewarded);
     Press(ArmButton());
