@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Picture.h"
+#include "tools/playtest/FrameTimes.h"
 
 /// Keeps the books of a playtest: the levels, the errors, the hash of the run and its costs.
 class Recorder : public Object {
@@ -37,9 +38,9 @@ private:
     double levelStart = 0;
     double runSeconds = 0;
     int limbsBought = 0;
-    std::vector<float> simTimes;
-    std::vector<float> frameTimes;
-    std::vector<float> loadTimes;
+    FrameTimes simTimes;
+    FrameTimes frameTimes;
+    FrameTimes loadTimes;
     DrawStats mostDrawn;
     std::optional<double> memoryAfterLevel10;
 };
