@@ -37,9 +37,7 @@ public:
     void SetBool(AnimatorId id, bool value) { SetFloat(id, value ? 1 : 0); }
     /// It stays set until a transition takes it.
     void SetTrigger(AnimatorId id) { SetFloat(id, 1); }
-    void ResetTrigger(AnimatorId id) { SetFloat(id, 0); }
     float GetFloat(AnimatorId id);
-    int GetInteger(AnimatorId id) { return RoundToInt(GetFloat(id)); }
     bool GetBool(AnimatorId id) { return GetFloat(id) != 0; }
 
     /// Starts a state from its beginning, whatever the transitions say.

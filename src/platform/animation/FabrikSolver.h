@@ -20,9 +20,7 @@ public:
 
     Event<> OnSolved;
 
-    /// In world units.
-    float TotalLength() const { return totalLength; }
-    /// Scales every bone in proportion. It shows with the next solve.
+    /// Scales every bone in proportion, to a length in world units. It shows with the next solve.
     void RescaleChain(float length) { totalLength = std::max(length, 1e-3f); }
     /// One for each bone: the rest pose until the first solve.
     std::span<const BonePose> LastLocalPoses() const { return poses; }

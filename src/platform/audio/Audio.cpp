@@ -3,7 +3,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/device/Files.h"
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
@@ -69,29 +68,4 @@ void Audio::Run(Phase phase) {
 
 void Audio::OnApplicationPause(bool paused) {
     if (output) output->SetPaused(paused);
-}
-
-void SaveWav(const AudioData& sound, const std::filesystem::path& path) {
-    constexpr uint32_t SampleBytes = 2, FormatBytes = 16, HeaderBytes = 36, IntegerPcm = 1;
-    const uint32_t frameBytes = SampleBytes * uint32_t(sound.channels);
-    const uint32_t dataBytes = SampleBytes * uint32_t(sound.samples.size());
-
-    std::string file;
-    auto put = [&](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += char(value >> 8 * i);
-    };
-    file += "RIFF";
-    put(HeaderBytes + dataBytes, 4);
-    file += "WAVEfmt ";
-    put(FormatBytes, 4);
-    put(IntegerPcm, 2);
-    put(uint32_t(sound.channels), 2);
-    put(AudioData::SampleRate, 4);
-    put(AudioData::SampleRate * frameBytes, 4);
-    put(frameBytes, 2);
-    put(SampleBytes * 8, 2);
-    file += "data";
-    put(dataBytes, 4);
-    for (int16_t sample : sound.ToPcm()) put(uint16_t(sample), 2);
-    WriteFileAtomically(path, file);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,6 +47,3 @@ private:
     double recordedSeconds = 0;
     std::vector<std::jthread> preparers;
 };
-
-/// Writes 16-bit PCM. Throws when the file cannot be written.
-void SaveWav(const AudioData& sound, const std::filesystem::path& path);

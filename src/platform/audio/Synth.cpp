@@ -62,8 +62,7 @@ public:
         float low = lowState + slope * band;
         bandState = 2 * band - bandState;
         lowState = 2 * low - lowState;
-        if (kind == Filter::LowPass) return low;
-        return kind == Filter::BandPass ? band * damping : input - damping * band - low;
+        return kind == Filter::LowPass ? low : band * damping;
     }
 
 private:

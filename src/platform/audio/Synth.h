@@ -10,7 +10,7 @@
 namespace synth {
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
-enum class Filter { None, LowPass, BandPass, HighPass };
+enum class Filter { None, LowPass, BandPass };
 
 /// Frequencies in Hz, spread evenly over a tone and joined by glides.
 using Glide = std::vector<float>;

@@ -27,10 +27,6 @@ Tween Tint(Ref<Graphic> graphic, Color color, float duration) { return OfField(*
 
 Tween Fill(Ref<Image> image, float amount, float duration) { return OfField(*image, image->fillAmount, amount, duration); }
 
-Tween AnchorMove(Ref<RectTransform> rect, Vec2 end, float duration) {
-    return OfRect(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, duration);
-}
-
 Tween AnchorMoveX(Ref<RectTransform> rect, float end, float duration) {
     return OfRect(
         rect, [](RectTransform& r) { return r.AnchoredPosition().x; }, &RectTransform::SetAnchoredX, end, duration);

@@ -16,7 +16,6 @@ Tween Fade(Ref<Graphic> graphic, float alpha, float duration);
 Tween Tint(Ref<Graphic> graphic, Color color, float duration);
 Tween Fill(Ref<Image> image, float amount, float duration);
 
-Tween AnchorMove(Ref<RectTransform> rect, Vec2 end, float duration);
 Tween AnchorMoveX(Ref<RectTransform> rect, float end, float duration);
 Tween AnchorMoveY(Ref<RectTransform> rect, float end, float duration);
 Tween SizeDelta(Ref<RectTransform> rect, Vec2 end, float duration);

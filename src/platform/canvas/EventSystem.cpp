@@ -78,8 +78,6 @@ Ref<GameObject> Raycast(Vec2 pixel) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-Ref<GameObject> PressTargetAt(Vec2 pixel) { return PointerRouter::PressTargetOf(Raycast(pixel)); }
-
 std::optional<Rect> ScreenRect(const GameObject& object) {
     const Canvas* canvas = Canvas::Of(object);
     const RectTransform* rect = object.GetComponent<RectTransform>();

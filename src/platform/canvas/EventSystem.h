@@ -12,8 +12,6 @@ namespace EventSystem {
 void RaycastAll(Vec2 pixel, std::vector<Ref<GameObject>>& hits);
 /// The topmost of them, or empty.
 Ref<GameObject> Raycast(Vec2 pixel);
-/// The object whose `PointerHandler`s would hear of a press at this pixel, or empty.
-Ref<GameObject> PressTargetAt(Vec2 pixel);
 
 /// The box on the screen round an object's rectangle; nothing if it has none, is on no canvas or is behind the camera.
 std::optional<Rect> ScreenRect(const GameObject& object);

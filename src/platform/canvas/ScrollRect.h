@@ -16,7 +16,6 @@ public:
     /// Upwards, in interface units a second.
     float Velocity() const { return velocity; }
     void StopMovement() { velocity = 0; }
-    bool IsDragging() const { return dragging; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

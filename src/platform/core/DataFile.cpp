@@ -64,13 +64,6 @@ std::vector<DataValue> DataValue::Items(size_t minCount) const {
     return items;
 }
 
-std::vector<std::string> DataValue::FieldNames() const {
-    if (!node->value.is_object()) Fail("must be an object");
-    std::vector<std::string> names;
-    for (const auto& field : node->value.items()) names.push_back(field.key());
-    return names;
-}
-
 bool DataValue::Bool() const {
     if (!node->value.is_boolean()) Fail("must be true or false");
     return node->value.get<bool>();
@@ -123,12 +116,6 @@ Vec2 DataValue::AsVec2() const {
     std::vector<float> v = Floats();
     if (v.size() != 2) Fail("must be two numbers");
     return {v[0], v[1]};
-}
-
-Vec3 DataValue::AsVec3() const {
-    std::vector<float> v = Floats();
-    if (v.size() != 3) Fail("must be three numbers");
-    return {v[0], v[1], v[2]};
 }
 
 Color DataValue::AsColor() const {

@@ -21,7 +21,6 @@ public:
     DataValue operator[](std::string_view field) const;
     std::optional<DataValue> Find(std::string_view field) const;
     std::vector<DataValue> Items(size_t minCount = 0) const;
-    std::vector<std::string> FieldNames() const;
 
     bool Bool() const;
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
@@ -31,7 +30,6 @@ public:
     /// The index of this text among `names`.
     int OneOf(const std::vector<std::string_view>& names) const;
     Vec2 AsVec2() const;
-    Vec3 AsVec3() const;
     /// "#RRGGBB" or "#RRGGBBAA".
     Color AsColor() const;
     /// A list of [time, value] points in rising time, joined by straight lines.

@@ -36,8 +36,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
 bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-3f}); }
 
 int RoundToInt(double v) { return Saturate(std::nearbyint(v)); }
@@ -64,8 +62,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
 }
 
 float Angle(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)) * Rad2Deg; }
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
 Quat Euler(Vec3 degrees) {
     Vec3 r = degrees * Deg2Rad;

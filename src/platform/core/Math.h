@@ -53,7 +53,6 @@ float Repeat(float v, float length);
 float PingPong(float v, float length);
 /// The shortest signed turn from one angle to another.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 bool Approximately(float a, float b);
 /// Ties go to the even neighbour. Like the two below, it saturates outside the int range and gives 0 for NaN.
 int RoundToInt(double v);
@@ -78,7 +77,6 @@ Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Turns about z, then x, then y. A positive x angle pitches the nose down.
 Quat Euler(Vec3 degrees);

@@ -137,7 +137,6 @@ namespace Input {
 
 const std::vector<Touch>& Touches() { return State().gameTouches; }
 void SetMultiTouchEnabled(bool value) { State().multiTouch = value; }
-bool IsMultiTouchEnabled() { return State().multiTouch; }
 
 Vec2 MousePosition() { return State().mousePosition; }
 bool MouseHeld() { return LeadTouch() && !IsOver(*LeadTouch()); }

@@ -31,7 +31,6 @@ inline constexpr int MouseFinger = -1;
 const std::vector<Touch>& Touches();
 /// When off, a finger that goes down while another is held is ignored.
 void SetMultiTouchEnabled(bool value);
-bool IsMultiTouchEnabled();
 
 Vec2 MousePosition();
 bool MouseHeld();

@@ -53,6 +53,4 @@ void Replace(Values values) {
     ++PrefsStore::Get().revision;
 }
 
-uint64_t Revision() { return PrefsStore::Get().revision; }
-
 }  // namespace Prefs

@@ -30,7 +30,5 @@ void Save();
 
 const Values& All();
 void Replace(Values values);
-/// Rises with every change.
-uint64_t Revision();
 
 }  // namespace Prefs

@@ -15,10 +15,6 @@ struct ColorRamp {
 
     /// White, and opaque until `from`, then fading to nothing.
     static ColorRamp FadeOut(float from = 0) { return {{{from, Color::White}, {1, Color::White.WithAlpha(0)}}}; }
-    /// White; fades in until `in` and out from `out`.
-    static ColorRamp FadeInOut(float in, float out) {
-        return {{{0, Color::White.WithAlpha(0)}, {in, Color::White}, {out, Color::White}, {1, Color::White.WithAlpha(0)}}};
-    }
 
     Color Evaluate(float t) const;
 };

@@ -15,13 +15,11 @@ public:
     bool IsKinematic() const { return kinematic; }
     /// Making it kinematic also stops it.
     void SetKinematic(bool value);
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value);
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
     /// Radians a second about the world's axes.
-    Vec3 AngularVelocity() const { return angularVelocity; }
     void SetAngularVelocity(Vec3 value);
     /// Pushes a loose body for the length of one physics step.
     void AddForce(Vec3 force);

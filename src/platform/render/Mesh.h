@@ -43,7 +43,6 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     /// `starts` holds the place in `value` at which each sub-mesh begins. Throws on an index beyond the vertices.
     void SetIndices(std::vector<uint32_t> value, std::vector<uint32_t> starts = {0});
-    int TriangleCount() const { return int(indices.size() / 3); }
     int SubMeshCount() const { return int(subMeshStarts.size()); }
     std::span<const uint32_t> SubMeshIndices(int subMesh) const;
 

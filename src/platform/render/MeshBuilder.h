@@ -121,7 +121,6 @@ public:
     MeshPart Group(const std::function<void()>& build);
     MeshPart All();
 
-    int TriangleCount() const { return int(triangles.size()); }
     std::shared_ptr<Mesh> Build() const;
 
 private:

@@ -21,12 +21,6 @@ Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
     return bone < bones.size() && bones[bone] ? bones[bone]->LocalToWorld() * bindPoses[bone] : Owner().LocalToWorld();
 }
 
-Vec3 SkinnedMeshRenderer::SkinnedPosition(int vertex) const {
-    Vec4 position(mesh->Vertices().at(vertex).position, 1);
-    BoneWeight weight = mesh->BoneWeights().empty() ? BoneWeight{} : mesh->BoneWeights()[vertex];
-    return Lerp(Vec3(BoneMatrix(weight.first) * position), Vec3(BoneMatrix(weight.second) * position), weight.blend);
-}
-
 void SkinnedMeshRenderer::Submit(RenderQueue& queue) {
     if (!mesh) return;
     // No vertex is farther from its bone than the mesh is across.

@@ -22,8 +22,6 @@ public:
     void SetBones(std::vector<Ref<GameObject>> value, std::vector<Mat4> poses);
     const std::vector<Ref<GameObject>>& Bones() const { return bones; }
 
-    /// Where a vertex is in the world now.
-    Vec3 SkinnedPosition(int vertex) const;
     void Submit(RenderQueue& queue) override;
 
 private:

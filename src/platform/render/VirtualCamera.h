@@ -63,7 +63,6 @@ public:
 /// Drives the `Camera` on its object from the live virtual camera, and blends when another becomes live.
 class CameraBrain : public Component {
 public:
-    Ref<VirtualCamera> Live() const { return live; }
     bool IsBlending() const { return blendLeft > 0; }
 
     /// The engine calls this after `LateUpdate`.

@@ -249,29 +249,18 @@ Tween LocalRotate(Ref<GameObject> object, Vec3 degrees, float duration, RotateMo
     return Turn(object, LocalRotationOf(object), Euler(degrees), degrees, duration, mode);
 }
 
-Tween Rotate(Ref<GameObject> object, Quat end, float duration) {
-    return Turn(object, RotationOf(object), end, ToEuler(end), duration, RotateMode::Shortest);
-}
-
 Tween LocalRotate(Ref<GameObject> object, Quat end, float duration) {
     return Turn(object, LocalRotationOf(object), end, ToEuler(end), duration, RotateMode::Shortest);
 }
 
 Tween Scale(Ref<GameObject> object, Vec3 end, float duration) { return Change(object, ScaleOf(object), end, duration); }
 Tween Scale(Ref<GameObject> object, float end, float duration) { return Scale(object, Vec3(end), duration); }
-Tween ScaleX(Ref<GameObject> object, float end, float duration) {
-    return Change(object, AxisOf(ScaleOf(object), 0), end, duration);
-}
 Tween ScaleY(Ref<GameObject> object, float end, float duration) {
     return Change(object, AxisOf(ScaleOf(object), 1), end, duration);
 }
 
 Tween Path(Ref<GameObject> object, std::vector<Vec3> points, float duration) {
     return Play(object, std::make_unique<PathMotion>(PositionOf(object), std::move(points)), duration);
-}
-
-Tween LocalPath(Ref<GameObject> object, std::vector<Vec3> points, float duration) {
-    return Play(object, std::make_unique<PathMotion>(LocalPositionOf(object), std::move(points)), duration);
 }
 
 Tween PunchPosition(Ref<GameObject> object, Vec3 punch, float duration, int vibrato, float elasticity) {

@@ -198,11 +198,6 @@ TweenSequence& TweenSequence::Append(const Tween& tween) {
 
 TweenSequence& TweenSequence::Join(const Tween& tween) { return Insert(lastStart, tween); }
 
-TweenSequence& TweenSequence::AppendInterval(float seconds) {
-    Configure(state, [&](TweenState& sequence) { sequence.duration += seconds; });
-    return *this;
-}
-
 TweenSequence& TweenSequence::Insert(float time, const Tween& tween) {
     const auto sequence = state.lock();
     const auto part = tween.state.lock();
@@ -237,11 +232,6 @@ void tween::KillId(std::string_view id) {
 
 void tween::KillAllExcept(std::string_view sparedId) {
     KillWhere([sparedId](const TweenState& tween) { return tween.id != sparedId; });
-}
-
-bool tween::IsTweening(Ref<Object> target) {
-    return std::ranges::any_of(TweenSystem::Get().tweens,
-                               [&](const auto& tween) { return tween->IsActive() && tween->target.Get() == target.Get(); });
 }
 
 int tween::ActiveCount() {

@@ -84,7 +84,6 @@ public:
     TweenSequence& Append(const Tween& tween);
     /// The same, starting together with the one appended last.
     TweenSequence& Join(const Tween& tween);
-    TweenSequence& AppendInterval(float seconds);
 
 private:
     TweenSequence& Insert(float time, const Tween& tween);
@@ -116,17 +115,14 @@ Tween LocalMoveZ(Ref<GameObject> object, float end, float duration);
 /// A relative turn is never shortened. `Beyond360` starts from angles between -180 and 180.
 Tween Rotate(Ref<GameObject> object, Vec3 degrees, float duration, RotateMode mode = RotateMode::Shortest);
 Tween LocalRotate(Ref<GameObject> object, Vec3 degrees, float duration, RotateMode mode = RotateMode::Shortest);
-Tween Rotate(Ref<GameObject> object, Quat end, float duration);
 Tween LocalRotate(Ref<GameObject> object, Quat end, float duration);
 
 Tween Scale(Ref<GameObject> object, Vec3 end, float duration);
 Tween Scale(Ref<GameObject> object, float end, float duration);
-Tween ScaleX(Ref<GameObject> object, float end, float duration);
 Tween ScaleY(Ref<GameObject> object, float end, float duration);
 
 /// At an even pace along a Catmull-Rom curve from where the object is through `points`.
 Tween Path(Ref<GameObject> object, std::vector<Vec3> points, float duration);
-Tween LocalPath(Ref<GameObject> object, std::vector<Vec3> points, float duration);
 
 // Punches spring out by an offset and back, `vibrato` swings a second but at least out and back. `elasticity` is how far the
 // back swings go past the start, from 0 to 1. Shakes jump about at random, `vibrato` times a second, ever less; `randomness` is
@@ -145,7 +141,6 @@ Tween Shake(Ref<Object> target, std::function<Vec3()> get, std::function<void(Ve
 void Kill(Ref<Object> target);
 void KillId(std::string_view id);
 void KillAllExcept(std::string_view sparedId);
-bool IsTweening(Ref<Object> target);
 int ActiveCount();
 
 }  // namespace tween
