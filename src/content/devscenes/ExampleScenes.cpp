@@ -6,6 +6,7 @@
 #include "devtools/examples/RobberBehaviour.h"
 #include "devtools/record/CaptureSettings.h"
 #include "devtools/record/TouchGestureController.h"
+#include "devtools/testing/PlacementMarks.h"
 #include "devtools/testing/SaveDataAdjuster.h"
 #include "devtools/testing/TestButtons.h"
 #include "devtools/testing/TestDisplays.h"

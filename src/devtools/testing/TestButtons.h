@@ -71,7 +71,3 @@ public:
 
     void Inspect(Inspector& inspector) override;
 };
-
-// Marks for whoever lays out a scene; they do nothing.
-class SecondaryPlacementManager : public Component {};
-class LevelElementPlacer : public Component {};
