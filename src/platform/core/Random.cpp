@@ -44,8 +44,3 @@ Vec3 RandomGenerator::InsideUnitSphere() {
     Vec3 direction = OnUnitSphere();
     return direction * std::cbrt(Value());
 }
-
-Quat RandomGenerator::Rotation() {
-    Quat aim = FromToRotation(vec::Forward, OnUnitSphere());
-    return aim * AngleAxis(Range(0.f, 360.f), vec::Forward);
-}

@@ -22,7 +22,6 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
 private:
     uint64_t state = 0;
@@ -38,6 +37,5 @@ inline float Range(float min, float max) { return Shared().Range(min, max); }
 inline Vec2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 inline Vec3 InsideUnitSphere() { return Shared().InsideUnitSphere(); }
 inline Vec3 OnUnitSphere() { return Shared().OnUnitSphere(); }
-inline Quat Rotation() { return Shared().Rotation(); }
 
 }  // namespace Random

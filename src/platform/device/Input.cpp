@@ -51,7 +51,7 @@ public:
     std::optional<int> leadFinger;
     Vec2 mousePosition;
     float wheel = 0;
-    std::set<Key> keysHeld, keysDown, keysUp;
+    std::set<Key> keysHeld, keysDown;
 
 private:
     void BeginFrame() {
@@ -62,7 +62,6 @@ private:
         typedText = std::exchange(postedText, {});
         wheel = 0;
         keysDown.clear();
-        keysUp.clear();
     }
 
     /// False when the event would hide another of this frame, and has to wait for the next.
@@ -75,7 +74,6 @@ private:
                 if (std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0) return false;
                 for (Touch& touch : touches)
                     if (!IsOver(touch)) touch.phase = TouchPhase::Canceled;
-                keysUp.merge(keysHeld);
                 keysHeld.clear();
                 return true;
             case Kind::KeyDown:
@@ -83,7 +81,7 @@ private:
                 return true;
             case Kind::KeyUp:
                 if (keysDown.contains(Key(event.id))) return false;
-                if (keysHeld.erase(Key(event.id))) keysUp.insert(Key(event.id));
+                keysHeld.erase(Key(event.id));
                 return true;
             case Kind::Wheel: wheel += event.position.y; return true;
         }
@@ -146,7 +144,6 @@ float MouseWheel() { return State().wheel; }
 
 bool KeyHeld(Key key) { return State().keysHeld.contains(key); }
 bool KeyDown(Key key) { return State().keysDown.contains(key); }
-bool KeyUp(Key key) { return State().keysUp.contains(key); }
 
 float Axis(std::string_view name) {
     if (name == "Horizontal") return KeyAxis(Key::Left, 'A', Key::Right, 'D');

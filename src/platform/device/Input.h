@@ -41,7 +41,6 @@ float MouseWheel();
 
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
-bool KeyUp(Key key);
 /// "Horizontal" or "Vertical": -1..1, from the arrow keys or WASD.
 float Axis(std::string_view name);
 /// The characters typed this frame.

@@ -37,8 +37,6 @@ public:
     MeshPart& Paint(const std::function<Color(const Vertex&)>& paint);
     /// From one colour to the other along an axis, over the part's extent as it is now.
     MeshPart& Gradient(Color from, Color to, Vec3 axis = vec::Up);
-    /// Multiplies the colours it has, as for a variant of a prop.
-    MeshPart& Tint(Color color);
     MeshPart& Gloss(float gloss);
     MeshPart& Glow(float glow = 1);
     MeshPart& Edit(const std::function<void(Vertex&)>& edit);

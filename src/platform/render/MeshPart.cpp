@@ -119,11 +119,6 @@ MeshPart& MeshPart::Gradient(Color from, Color to, Vec3 axis) {
     return *this;
 }
 
-MeshPart& MeshPart::Tint(Color color) {
-    for (Vertex& vertex : Vertices()) vertex.color = vertex.color * color;
-    return *this;
-}
-
 MeshPart& MeshPart::Gloss(float gloss) {
     for (Vertex& vertex : Vertices()) vertex.gloss = gloss;
     return *this;

@@ -21,5 +21,3 @@ Layer::Layer(std::string_view name) {
     if (index == 32) throw std::length_error("No room for the layer " + std::string(name));
     names.emplace_back(name);
 }
-
-const std::string& Layer::Name() const { return LayerNames()[index]; }

@@ -13,7 +13,6 @@ public:
     Layer(std::string_view name);
     Layer(const char* name) : Layer(std::string_view(name)) {}
 
-    const std::string& Name() const;
     uint32_t Bit() const { return 1u << index; }
     bool operator==(const Layer&) const = default;
 

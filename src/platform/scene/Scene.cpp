@@ -38,8 +38,6 @@ std::vector<Ref<Scene>> Loaded() {
 
 Scene& Active() { return World::Get().ActiveScene(); }
 
-void SetActive(Scene& scene) { World::Get().activeScene = scene; }
-
 Scene& Persistent() { return *World::Get().scenes.front(); }
 
 Event<Scene&>& OnLoaded() { return World::Get().onSceneLoaded; }

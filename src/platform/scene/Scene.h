@@ -66,9 +66,8 @@ SceneOperation Unload(std::string_view name);
 Ref<Scene> Find(std::string_view name);
 /// The loaded scenes in order of loading, the persistent one first.
 std::vector<Ref<Scene>> Loaded();
-/// Where new objects without a parent go: the scene that is waking, else the one set here or last loaded singly.
+/// Where new objects without a parent go: the scene that is waking, else the one last loaded singly.
 Scene& Active();
-void SetActive(Scene& scene);
 /// Lives as long as the application.
 Scene& Persistent();
 
