@@ -87,6 +87,7 @@ void Recorder::OnLevelComplete() {
 void Recorder::Frame(double simMs) {
     (IsBehindCurtain() ? loadTimes : simTimes).push_back(float(simMs));
     WatchTutorial();
+    limbs.Frame();
     if (IsBehindCurtain()) return;
     WatchAlien();
     if (!reloaded || levelsBehind == int(levels.size())) return;
