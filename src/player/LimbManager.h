@@ -29,7 +29,6 @@ public:
 
     /// While it is set, the alien's run stands still.
     bool IsAnimating() const { return isAnimating; }
-    void SetIsAnimating(bool value) { isAnimating = value; }
     int ActiveArmCount() const { return int(ActiveArms().size()); }
     bool CanPlaySlimyParticle() const { return canPlaySlimyParticle; }
     float MoveSpeedMultiplier() const;

@@ -33,7 +33,10 @@ TEST_F(DuoTest, StoredTextIsParsedStrictly) {
     EXPECT_EQ(Prefs::GetString("a"), "1,0|3,2");
     Prefs::SetString("a", "1,0||3,2");
     EXPECT_EQ(Duo::Save::GetDuoArray("a"), (Duo::Save::Array{ToDuo(1), std::nullopt, ToDuo(23)}));
-    for (const char* bad : {"12,3", "-1,3", "3,-1", "x,1", "3,1,2", "31", "3,682"}) EXPECT_FALSE(ConvertToDuo(bad)) << bad;
+    for (const char* bad : {"12,3", "-1,3", "3,-1", "x,1", "3,1,2", "31", "3,"}) EXPECT_FALSE(ConvertToDuo(bad)) << bad;
+    // Past the last name, which it can no longer show.
+    Duo::Save::SetDuo("b", ++Duo{9, 681});
+    EXPECT_EQ(Duo::Save::GetDuo("b"), (Duo{0, 682}));
 }
 
 }  // namespace

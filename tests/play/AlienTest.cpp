@@ -1,12 +1,18 @@
 #include "framework/settings/SettingsManager.h"
 #include "game/eggs/CollectedPiece.h"
+#include "game/endroad/MoneyPile.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/SessionData.h"
 #include "game/humans/Human.h"
 #include "game/ufo/UfoPortal.h"
 #include "platform/animation/ChainAnimator.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Text.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Projector.h"
+#include "player/PlayerHealthBar.h"
+#include "player/RangeIndicator.h"
 #include "player/body/BodyController.h"
 #include "player/effects/HitEffect.h"
 #include "player/limbs/LegController.h"
@@ -15,6 +21,7 @@
 #include "player/mini/MiniArmController.h"
 #include "player/mini/MiniLimbManager.h"
 #include "player/mini/MiniPlayer.h"
+#include "progression/currency/CurrencyManager.h"
 #include "support/AlienRun.h"
 
 namespace {
@@ -100,6 +107,31 @@ TEST_F(AlienTest, TheMiniAliensPullCutShortByTheFailSafeStillCompletesItsCatch) 
     RunSeconds(1);
     const Ref<MiniPlayer> mini = FindComponent<MiniPlayer>();
     ExpectTheFailSafeToCompleteACatch(mini->legManager->armControllers, mini->Owner().Position().x);
+}
+
+TEST_F(AlienTest, TheHealthBarShowsTheLastHitForASecond) {
+    SetArms({3, 1});
+    const PlayerHealthBar& bar = *Alien().healthBar;
+    Alien().HitArmWithBullet(5);
+    EXPECT_EQ(bar.healthText->GetText(), "20/25");
+    RunSeconds(0.6);
+    Alien().HitArmWithBullet(5);
+    EXPECT_EQ(bar.healthText->GetText(), "15/25");
+    // The first hit's fade would have begun by now.
+    RunSeconds(0.9);
+    EXPECT_EQ(bar.cg->alpha, 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(bar.cg->alpha, 0);
+}
+
+TEST_F(AlienTest, TheRangeRingFollowsTheLongestReach) {
+    SetArms({1});
+    RunSeconds(2);
+    const float ring = Alien().rangeIndicator->projector->orthographicSize;
+    EXPECT_GT(ring, Alien().MaxRange());
+    SetArms({9});
+    RunSeconds(2);
+    EXPECT_NEAR(Alien().rangeIndicator->projector->orthographicSize / ring, 1.25f, 0.01f);
 }
 
 TEST_F(AlienTest, AnObstacleCostsTheWeakestArmOrElsePower) {
@@ -230,6 +262,17 @@ TEST_F(AlienTest, TheMiniAlienKeepsUpAndCatchesHumansByItself) {
         },
         6));
     EXPECT_TRUE(RunUntil([&] { return !held || !held->Owner().IsActiveInHierarchy(); }, 1));
+}
+
+TEST_F(AlienTest, TheMiniAlienPicksUpAPileThatTheAlienPassesBy) {
+    SetArms({});
+    Alien().SpawnMiniAlien();
+    RunSeconds(1);
+    const Ref<MiniPlayer> mini = FindComponent<MiniPlayer>();
+    const Ref<MoneyPile> pile = Place(ParserMoneyData{}, 15, mini->Owner().Position().x).GetComponent<MoneyPile>();
+    const double money = CurrencyManager::GetAmount(CurrencyType::Money);
+    ASSERT_TRUE(RunUntil([&] { return !pile; }, 5));
+    EXPECT_GT(CurrencyManager::GetAmount(CurrencyType::Money), money);
 }
 
 }  // namespace

@@ -148,6 +148,10 @@ TEST_F(MergeAreaTest, TheArmButtonTakesMoneyThenASkipItThenAnAd) {
     EXPECT_EQ(Stored(Storage), 1);
 
     EXPECT_EQ(ArmButton().CurrentFace(), Face::Rewarded);
+    // The next price lies between two points of its curve, and shows whole.
+    const float price = TarvoUpgradeManager::GetPrice(UpgradeType::LegCount);
+    ASSERT_NE(price, std::round(price)) << "the case needs a price with a fraction";
+    EXPECT_EQ(ArmButton().priceText->GetText(), fmt::format("<sprite=0><color=#FFB4B4>{}", RoundToInt(price)));
     Press(ArmButton());
     Press(ArmButton());
     RunSeconds(1);

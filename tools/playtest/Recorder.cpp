@@ -30,12 +30,7 @@ uint64_t Mix(uint64_t hash, std::span<const std::byte> bytes) {
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
-double Percentile(std::vector<float> values, double share) {
-    if (values.empty()) return 0;
-    auto nth = values.begin() + std::ptrdiff_t(share * double(values.size() - 1));
-    std::nth_element(values.begin(), nth, values.end());
-    return Rounded(*nth);
-}
+double Percentile(const FrameTimes& times, double share) { return Rounded(times.Percentile(share)); }
 
 double ResidentMegabytes() {
     double pages = 0;
@@ -85,7 +80,7 @@ void Recorder::OnLevelComplete() {
 }
 
 void Recorder::Frame(double simMs) {
-    (IsBehindCurtain() ? loadTimes : simTimes).push_back(float(simMs));
+    (IsBehindCurtain() ? loadTimes : simTimes).Add(simMs);
     WatchTutorial();
     limbs.Frame();
     if (IsBehindCurtain()) return;
@@ -110,7 +105,7 @@ void Recorder::WatchAlien() {
 
 void Recorder::Drawn(DrawStats stats, double frameMs) {
     if (IsBehindCurtain()) return;
-    frameTimes.push_back(float(frameMs));
+    frameTimes.Add(frameMs);
     mostDrawn = {std::max(mostDrawn.drawCalls, stats.drawCalls), std::max(mostDrawn.triangles, stats.triangles)};
 }
 
@@ -129,7 +124,7 @@ nlohmann::ordered_json Recorder::Report(const std::vector<std::string>& seen, do
         {"sim_ms", {{"p50", Percentile(simTimes, 0.5)}, {"p99", Percentile(simTimes, 0.99)}}},
         {"loading_frame_ms_max", Percentile(loadTimes, 1)},
     };
-    if (!frameTimes.empty())
+    if (!frameTimes.Empty())
         report["render"] = {{"frame_ms_p99", Percentile(frameTimes, 0.99)},
                             {"draw_calls_max", mostDrawn.drawCalls},
                             {"triangles_max", mostDrawn.triangles}};

@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Picture.h"
+#include "tools/playtest/FrameTimes.h"
 #include "tools/playtest/LimbLedger.h"
 
 /// Keeps the books of a playtest: the levels, the errors, the hash of the run and its costs.
@@ -39,9 +40,9 @@ private:
     double levelStart = 0;
     double runSeconds = 0;
     int limbsBought = 0;
-    std::vector<float> simTimes;
-    std::vector<float> frameTimes;
-    std::vector<float> loadTimes;
+    FrameTimes simTimes;
+    FrameTimes frameTimes;
+    FrameTimes loadTimes;
     DrawStats mostDrawn;
     std::optional<double> memoryAfterLevel10;
 };

@@ -51,7 +51,7 @@ void Archive::Transfer(std::string& value) {
 std::filesystem::path TarvoDataTools::PathOf(std::string_view fileName) {
     const std::filesystem::path& folder = Application::Current().Options().dataDir;
     if (folder.empty()) throw std::logic_error("The application has no data folder");
-    return fmt::format("{}/{}.tvo", folder.string(), fileName);
+    return fmt::format("{}{}{}.tvo", folder.string(), folderName, fileName);
 }
 
 bool TarvoDataTools::IsFileExists(std::string_view fileName) { return std::filesystem::exists(PathOf(fileName)); }

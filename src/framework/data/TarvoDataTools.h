@@ -84,6 +84,9 @@ private:
 /// failed save leaves the old file whole.
 class TarvoDataTools {
 public:
+    /// Goes between the data folder and the file's name.
+    static constexpr std::string_view folderName = "/";
+
     static bool IsFileExists(std::string_view fileName);
     /// Does nothing when there is no such file.
     static void Delete(std::string_view fileName);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Random.h"
@@ -118,7 +119,9 @@ std::string ConvertToSaveAsString(Duo duo) { return fmt::format("{},{}", duo.val
 std::optional<Duo> ConvertToDuo(std::string_view str) {
     size_t comma = str.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    std::optional<int> value = ParseUpTo(str.substr(0, comma), LastNumber), base = ParseUpTo(str.substr(comma + 1), LastBase);
+    // A base past the names still counts and compares, so that whatever was stored reads back.
+    std::optional<int> value = ParseUpTo(str.substr(0, comma), LastNumber),
+                       base = ParseUpTo(str.substr(comma + 1), std::numeric_limits<int>::max());
     if (!value || !base) return std::nullopt;
     return Duo{*value, *base};
 }

@@ -25,7 +25,7 @@ void SideMoverController::HandleSideMovement() {
 
 Routine SideMoverController::SideMovementRoutine() {
     xMultiplier = -xMultiplier;
-    const float pause = MinMaxRandom(sideDelayMinMax);
+    sideTimer = MinMaxRandom(sideDelayMinMax);
     prevTarget = RootX();
     const float wanted = prevTarget + MinMaxRandom(sideMovementMinMax) * xMultiplier;
     const float limit = SettingsManager::GameSettings().RoadHalfRange;
@@ -36,7 +36,7 @@ Routine SideMoverController::SideMovementRoutine() {
     sideMovementTween.Kill();
     sideMovementTween = tween::MoveX(sideMovementRoot, Clamp(wanted, range.x, range.y), MinMaxRandom(sideSpeedMinMax));
     co_await sideMovementTween.SetSpeedBased().SetEase(Ease::InSine);
-    co_await Seconds(pause);
+    co_await Seconds(sideTimer);
 }
 
 void SideMoverController::HandleRotation(float xDiff) {

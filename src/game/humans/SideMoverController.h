@@ -45,4 +45,6 @@ private:
     float prevTarget = 0;
     float rotationDirX = 0;
     float xMultiplier = 0;
+    /// The pause after the current move.
+    float sideTimer = 0;
 };

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float LeftLaneEdge = -1.5f;
 constexpr float RightLaneEdge = 1.03f;
-constexpr float PivotMoveSeconds = 0.4f;
 constexpr float OpenAngle = 62;
 constexpr float SlideBack = 3;
 constexpr float TireForce = 1000;
@@ -22,8 +21,8 @@ void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
 }
 
 void SwingOpen(Ref<GameObject> hinge, float yaw) {
-    tween::LocalRotate(hinge, vec::Up * yaw, PivotMoveSeconds).SetEase(Ease::OutQuart);
-    tween::LocalMoveZ(hinge, SlideBack, PivotMoveSeconds).SetRelative().SetEase(Ease::OutQuart);
+    tween::LocalRotate(hinge, vec::Up * yaw, TruckPortalController::pivotMoveDuration).SetEase(Ease::OutQuart);
+    tween::LocalMoveZ(hinge, SlideBack, TruckPortalController::pivotMoveDuration).SetRelative().SetEase(Ease::OutQuart);
 }
 
 }  // namespace

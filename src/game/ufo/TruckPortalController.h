@@ -9,6 +9,8 @@ class ParticleSystem;
 /// A truck across the road, which opens like a pair of doors where the alien hits it.
 class TruckPortalController : public Component {
 public:
+    static constexpr float pivotMoveDuration = 0.4f;
+
     std::vector<Ref<GameObject>> mainTruckParts;
     /// Its slices, from right to left.
     std::vector<Ref<GameObject>> parts;

@@ -12,7 +12,7 @@ class ParticleSystem;
 class HumanDestructibleTruck : public HumanVehicle {
 public:
     int driverPointIndex = 0;
-    VehicleType vehicleType = VehicleType::DestructibleCar;
+    ::VehicleType vehicleType = ::VehicleType::DestructibleCar;
     Ref<HumanDestructibleTruckHitAnimation> hitAnimation;
     /// Hidden when the health is gone.
     Ref<GameObject> explodePart;
@@ -22,6 +22,7 @@ public:
 
     Event<> OnDestroyTruck;
 
+    ::VehicleType VehicleType() const { return vehicleType; }
     float Health() const { return health; }
     float CurrentHealth() const { return currentHealth; }
 

@@ -26,9 +26,10 @@ public:
     /// The tail, from which the distance to the alien is measured.
     Ref<GameObject> backPart;
     Ref<GameObject> vibrationRoot;
-    Ref<HumanGroup> humanGroup;
+    Ref<::HumanGroup> humanGroup;
     std::vector<Ref<HumanTruckTire>> tires;
 
+    Ref<::HumanGroup> HumanGroup() const { return humanGroup; }
     /// The last state requested; it is entered on the next tick.
     States CurrentState() const { return currentState; }
     void SetCurrentState(States state);

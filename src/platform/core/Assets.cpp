@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/core/System.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct AssetStore : System<AssetStore> {
     std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> byType;
+    std::set<std::type_index> releasable;
 };
 
 }  // namespace
@@ -36,4 +38,12 @@ std::shared_ptr<void> Assets::FindUntyped(std::type_index type, std::string_view
 
 void Assets::StoreUntyped(std::type_index type, std::string_view name, std::shared_ptr<void> asset) {
     AssetStore::Get().byType[type][std::string(name)] = std::move(asset);
+}
+
+void Assets::MarkReleasable(std::type_index type) { AssetStore::Get().releasable.insert(type); }
+
+void Assets::ReleaseUnused() {
+    AssetStore& store = AssetStore::Get();
+    for (std::type_index type : store.releasable)
+        std::erase_if(store.byType[type], [](const auto& entry) { return entry.second.use_count() == 1; });
 }

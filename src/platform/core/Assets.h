@@ -26,6 +26,13 @@ inline std::string ReadText(std::string_view relative) { return ReadFile(Path(re
 
 std::shared_ptr<void> FindUntyped(std::type_index type, std::string_view name);
 void StoreUntyped(std::type_index type, std::string_view name, std::shared_ptr<void> asset);
+void MarkReleasable(std::type_index type);
+
+/// Lets the assets of this type go once nothing else holds them. Only for a type that every user holds by shared pointer.
+template <class T> void ReleaseWhenUnused() { MarkReleasable(typeid(T)); }
+
+/// Drops each releasable asset that nothing but this store holds. It is made again on its next use.
+void ReleaseUnused();
 
 /// Empty when there is no such asset.
 template <class T> std::shared_ptr<T> Find(std::string_view name) {

@@ -22,14 +22,21 @@ public:
     }
 
     template <class F> void ForEach(F&& visit) {
+        // Gaps left by members that leave during a walk are closed once the outermost walk is over.
         struct Walk {
-            int& depth;
-            ~Walk() { --depth; }
-        } walk{++walks};
+            Roster& roster;
+            ~Walk() {
+                if (--roster.walks == 0 && roster.gaps > roster.entries.size() / 2) roster.CloseGaps();
+            }
+        } walk{*this};
+        ++walks;
         for (size_t i = 0, count = entries.size(); i < count; ++i) {
             if (T* member = entries[i].member) visit(*member);
         }
     }
+
+    /// The places that a walk goes over, gaps included.
+    size_t Places() const { return entries.size(); }
 
 private:
     struct Entry {

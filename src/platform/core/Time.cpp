@@ -60,11 +60,11 @@ DateTime WallClock::UtcNow() {
 
 void WallClock::Set(DateTime now) { clocks->wallClock = now; }
 
-TimeSpan WallClock::LocalOffset() {
+TimeSpan WallClock::LocalOffset(DateTime at) {
     if (clocks->wallClock) return {};
-    std::time_t now = std::time(nullptr);
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count();
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&seconds, &local);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 

@@ -42,8 +42,8 @@ namespace WallClock {
 
 DateTime UtcNow();
 void Set(DateTime now);
-/// Local time minus UTC.
-TimeSpan LocalOffset();
+/// Local time minus UTC at that moment, which daylight saving time changes.
+TimeSpan LocalOffset(DateTime at = UtcNow());
 
 /// Reads "2030-01-31", optionally followed by "T12:00", ":00" and "Z" or an offset such as "+02:00".
 std::optional<DateTime> ParseIso8601(std::string_view text);

@@ -394,6 +394,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
 }
 
 std::shared_ptr<Mesh> CachedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& build) {
+    Assets::ReleaseWhenUnused<Mesh>();
     return Assets::Cached<Mesh>(name, [&] {
         MeshBuilder builder;
         build(builder);

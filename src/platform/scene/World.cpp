@@ -1,5 +1,10 @@
 #include "platform/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/scene/RoutineRunner.h"
 
@@ -271,7 +276,13 @@ void World::LoadNow(int buildIndex, LoadMode mode) {
 }
 
 void World::UnloadNow(Scene& scene) {
+    // What the scene still uses stays cached for its successor, which is likely to look the same.
+    Assets::ReleaseUnused();
     while (!scene.roots.empty()) DestroyTrees(std::vector(scene.roots));
     FreeDestroyed();
     std::erase_if(scenes, [&](const auto& loaded) { return loaded.get() == &scene; });
+#ifdef __GLIBC__
+    // Hands the pages that the scene held back to the system, so that a long session does not keep the peak of every level.
+    malloc_trim(0);
+#endif
 }

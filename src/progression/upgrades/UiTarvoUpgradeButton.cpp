@@ -4,7 +4,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
-#include "platform/core/Culture.h"
+#include "platform/core/Math.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/currency/UiSkipitAnimation.h"
 #include "progression/currency/UiUpgradeSkipItPart.h"
@@ -38,8 +38,9 @@ std::string UiTarvoUpgradeButton::levelTextString() const {
     return fmt::format(fmt::runtime(levelTextFormat), Upgrade().CurrentLevel());
 }
 
+// Money shows whole, as everywhere; the price that is spent keeps its fraction.
 std::string UiTarvoUpgradeButton::priceTextString() const {
-    return fmt::format(fmt::runtime(priceTextFormat), FormatNumber(currentPrice()));
+    return fmt::format(fmt::runtime(priceTextFormat), RoundToInt(currentPrice()));
 }
 
 void UiTarvoUpgradeButton::Initialize() {

@@ -6,8 +6,6 @@
 
 namespace {
 
-/// A direction that a tube is unlikely to take, from which each ring gets its sideways axis.
-constexpr Vec3 CircleForwardAdd{0.123564f, 0.34675f, 0.756892f};
 constexpr int FewestSides = 3;
 
 }  // namespace

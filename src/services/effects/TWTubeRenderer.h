@@ -12,6 +12,9 @@ class MeshRenderer;
 /// Builds a rope or hose round a line of points, anew in every frame.
 class TWTubeRenderer : public Component {
 public:
+    /// A direction that a tube is unlikely to take, from which each ring gets its sideways axis.
+    static constexpr Vec3 CircleForwardAdd{0.123564f, 0.34675f, 0.756892f};
+
     /// Vertices in each ring; at least 3.
     int sides = 8;
     /// The radius runs from `radiusOne` at the first point to `radiusTwo` at the last.

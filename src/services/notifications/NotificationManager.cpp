@@ -134,12 +134,14 @@ void NotificationManager::ScheduleNotification(NotificationData& data, DateTime 
 
 std::vector<DateTime> NotificationManager::GetNextNotificationTimes() {
     const DateTime now = WallClock::UtcNow();
-    const TimeSpan offset = WallClock::LocalOffset();
-    const DateTime localMidnight = std::chrono::floor<std::chrono::days>(now + offset) - offset;
+    // Local clock readings are kept as if they were UTC, and each is turned into a moment with the offset that holds
+    // then, so that a reminder keeps its hour across a change to or from daylight saving time.
+    const DateTime today = std::chrono::floor<std::chrono::days>(now + WallClock::LocalOffset(now));
+    auto moment = [now](DateTime local) { return local - WallClock::LocalOffset(local - WallClock::LocalOffset(now)); };
     std::vector<DateTime> times;
     auto addDay = [&](int day) {
         for (auto hour : ReminderHours)
-            if (DateTime time = localMidnight + std::chrono::days(day) + hour; time > now) times.push_back(time);
+            if (DateTime time = moment(today + std::chrono::days(day) + hour); time > now) times.push_back(time);
     };
     for (int day = 0; day <= LastDailyDay; ++day) addDay(day);
     addDay(LastCallDay);

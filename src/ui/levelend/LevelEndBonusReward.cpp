@@ -1,5 +1,6 @@
 #include "ui/levelend/LevelEndBonusReward.h"
 
+#include "framework/EaseHelper.h"
 #include "framework/wait/Wait.h"
 #include "game/flow/SessionData.h"
 #include "platform/canvas/Button.h"
@@ -115,7 +116,7 @@ Routine LevelEndBonusReward::AwaitReward() {
 }
 
 void LevelEndBonusReward::PlaceNeedle(float seconds) {
-    const float share = tween::Evaluate(Ease::InOutQuad, PingPong(seconds / bonusIndicatorRotateTime, 1));
+    const float share = EaseHelper::Ease(PingPong(seconds / bonusIndicatorRotateTime, 1), Ease::InOutQuad);
     const float angle = Lerp(bonusIndicatorMinMaxRotate.x, bonusIndicatorMinMaxRotate.y, share);
     bonusIndicatorRoot->SetLocalEuler({0, 0, angle});
     if (const int zone = ZoneAt(angle); zone != lastBonusIndex) ChooseZone(zone);

@@ -1,5 +1,6 @@
 #include "ui/texts/FlyToAnimations.h"
 
+#include "framework/EaseHelper.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
@@ -30,7 +31,7 @@ Routine TarvoCollectAnimation::Collect(Ref<GameObject> target, Action onComplete
     const Vec3 start = Owner().Position();
     tween::Scale(Owner(), 0, 0.4f * collectTime).SetDelay(0.6f * collectTime).SetEase(Ease::InQuad);
     for (float timer = Time::Delta(); target; timer += Time::Delta()) {
-        Owner().SetPosition(Lerp(start, target->Position(), tween::Evaluate(Ease::InQuad, timer / collectTime)));
+        Owner().SetPosition(Lerp(start, target->Position(), EaseHelper::Ease(timer / collectTime, Ease::InQuad)));
         if (timer >= collectTime) break;
         co_await NextFrame();
     }

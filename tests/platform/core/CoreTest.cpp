@@ -1,6 +1,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Random.h"
+#include "platform/core/Roster.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -66,6 +67,23 @@ TEST_F(CoreTest, CurvesPassThroughTheirKeysAndHoldTheirEnds) {
         EXPECT_NEAR(bent.Evaluate(point.x), point.y, 1e-5f);
     EXPECT_NEAR(Curve::EaseInOut().Evaluate(0.25f), 0.15625f, 1e-5f);
     EXPECT_FALSE(bent.AddKey(1, 5));
+}
+
+TEST_F(CoreTest, ARosterWhoseMembersComeAndGoDuringWalksStaysSmall) {
+    Roster<Object> roster;
+    std::vector<std::unique_ptr<Object>> members;
+    const auto join = [&] { roster.Add(*members.emplace_back(std::make_unique<Object>())); };
+    join();
+    // As a particle system that ends while the particles are updated, and another that starts.
+    for (int walk = 0; walk < 1000; ++walk)
+        roster.ForEach([&](Object& member) {
+            roster.Remove(member);
+            join();
+        });
+    int visited = 0;
+    roster.ForEach([&](Object&) { ++visited; });
+    EXPECT_EQ(visited, 1);
+    EXPECT_LE(roster.Places(), 2u);
 }
 
 }  // namespace
