@@ -5,7 +5,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "player/LimbTypes.h"
+#include "progression/merge/AlienSlotManager.h"
 #include "progression/merge/ArmExperienceBar.h"
+#include "progression/merge/DragDropSystem.h"
+#include "progression/merge/LimbSlot.h"
 #include "progression/shop/ShopManager.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
 #include "services/offers/TarvoIap.h"
@@ -61,6 +64,7 @@ void LimbLedger::Frame() {
     if (started) CheckClaims(claimed);
     // The merge area stores its first layout when the game is new.
     if (started && wasLaidOut) CheckSlots(slots, Beyond(claimedBefore, claimed));
+    CheckShown();
     started = true;
     wasLaidOut = isLaidOut;
     slotsBefore = slots;
@@ -105,4 +109,22 @@ void LimbLedger::CheckSlots(const std::vector<int>& slots, const std::vector<int
     if (!allowed.contains(change))
         Log::Error("The limbs in the slots went from {} to {}, with {} bought at level {}, {} taken from the claim and {} free",
                    Listed(slotsBefore), Listed(slots), limbsBought, armLevel, Listed(placed), freeLimb);
+}
+
+void LimbLedger::CheckShown() {
+    // Once the alien runs, the limbs on the body are the road's; a bonus level's are not stored.
+    const Ref<AlienSlotManager> area = AlienSlotManager::Find();
+    const Ref<DragDropSystem> hand = DragDropSystem::Find();
+    if (!area || !hand || area->CurrentLegData().empty() || area->IsRunStarted() || GameManager::IsBonusLevel()) return;
+    // A limb in the hand, or on its way back, is stored in the slot that it came from.
+    if (hand->IsHoldingLimb()) return;
+    const std::vector<int> stored = SaveData::AllSlotsData();
+    if (stored.size() != area->allSlots.size()) return;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        // A locked storage slot keeps a bought limb unseen until it opens.
+        if (!area->allSlots[i]->IsUnlocked()) continue;
+        const int shown = int(area->allSlots[i]->CurrentLegType());
+        if (std::clamp(stored[i], 0, MaxLimbLevel) != shown)
+            return Log::Error("Slot {} shows a limb of level {}, but stores one of level {}", i, shown, stored[i]);
+    }
 }

@@ -6,7 +6,8 @@
 
 /// Holds the stored limbs, in the slots and claimed, to the ways in which they may change from one frame to the next. Merges
 /// and moves keep their worth, the sum of 2^(level - 1); a purchase, a grant or a rise of the arm level adds exactly its own,
-/// and a claimed limb that is placed may only take the place of a weaker one. Anything else is logged as an error.
+/// and a claimed limb that is placed may only take the place of a weaker one. Anything else is logged as an error, and so is a
+/// slot that shows another limb than it stores.
 class LimbLedger : public Object {
 public:
     LimbLedger();
@@ -17,6 +18,8 @@ public:
 private:
     void CheckClaims(const std::vector<int>& claimed);
     void CheckSlots(const std::vector<int>& slots, const std::vector<int>& placed);
+    /// The merge area shows what is stored.
+    void CheckShown();
 
     bool started = false;
     bool wasLaidOut = false;
