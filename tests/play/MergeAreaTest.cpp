@@ -251,6 +251,27 @@ TEST_F(MergeAreaTest, WhatWasWonArrivesOnceWheneverTheGameIsStopped) {
     }
 }
 
+TEST_F(MergeAreaTest, WonLimbsThatFindNoRoomOnTheBodyGoToStorageOrWaitThere) {
+    std::map<int, int> limbs{{Storage, 5}, {Storage + 1, 5}};
+    for (int slot = 0; slot < Storage; ++slot) limbs[slot] = 9;
+    StoreVeteran(AllOpen, limbs);
+    SaveData::SetClaimLimbs({3, 9, 9, 9, 9});
+    StartWith(Prefs::All());
+    RunSeconds(2);
+    for (int slot = Storage + 2; slot < SlotCount; ++slot) EXPECT_EQ(Stored(slot), 9);
+    EXPECT_EQ(SaveData::ClaimLimbs(), (std::vector{3, 9}));
+    EXPECT_FALSE(UiInputBlocker::IsBlocking());
+
+    // A merge makes room for the best of them.
+    EnterMergeArea();
+    MoveLimb(Storage, Storage + 1);
+    ASSERT_EQ(Stored(Storage + 1), 6);
+    StartWith(Prefs::All());
+    RunSeconds(2);
+    EXPECT_EQ(Stored(Storage), 9);
+    EXPECT_EQ(SaveData::ClaimLimbs(), std::vector{3});
+}
+
 TEST_F(MergeAreaTest, ABonusSlotWaitsForTheMapWithoutBlockingIt) {
     StoreVeteran(1, {{Arm, 1}, {Leg, 1}});
     SaveData::SetIsMapTutorialCompleted(true);

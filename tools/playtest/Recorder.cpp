@@ -82,6 +82,7 @@ void Recorder::OnLevelComplete() {
 void Recorder::Frame(double simMs) {
     (IsBehindCurtain() ? loadTimes : simTimes).Add(simMs);
     WatchTutorial();
+    limbs.Frame();
     if (IsBehindCurtain()) return;
     WatchAlien();
     if (!reloaded || levelsBehind == int(levels.size())) return;

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Picture.h"
 #include "tools/playtest/FrameTimes.h"
+#include "tools/playtest/LimbLedger.h"
 
 /// Keeps the books of a playtest: the levels, the errors, the hash of the run and its costs.
 class Recorder : public Object {
@@ -29,6 +30,7 @@ private:
     void WatchTutorial();
     void WatchAlien();
 
+    LimbLedger limbs;
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     std::vector<std::string> errors;
     std::vector<int> tutorialSteps;

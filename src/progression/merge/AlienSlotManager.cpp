@@ -238,18 +238,21 @@ Routine AlienSlotManager::CheckRewardLimbs() {
     UiInputBlocker::Deactivate();
 }
 
-// Best first. Each limb leaves the claim in the frame in which it enters the stored layout.
+// Best first. Each limb leaves the claim in the frame in which it enters the stored layout. One that finds no room waits in the
+// claim for a later merge area, and so do the weaker ones, which would find none either.
 Routine AlienSlotManager::PlaceClaimedLimbs() {
     while (!GameManager::IsBonusLevel() && !isRunStarted) {
         std::vector<int> claimed = SaveData::ClaimLimbs();
         if (claimed.empty()) break;
         const auto best = std::ranges::max_element(claimed);
         const LimbTypes limb = LimbTypes(InRange(*best));
-        claimed.erase(best);
-        SaveData::SetClaimLimbs(claimed);
 
         ReturnHeldLimb();
-        if (Ref<LimbSlot> slot = limb == LimbTypes::None ? nullptr : MakeRoomForBundleLimb(limb)) {
+        const Ref<LimbSlot> slot = limb == LimbTypes::None ? nullptr : MakeRoomForBundleLimb(limb);
+        if (limb != LimbTypes::None && !slot) break;
+        claimed.erase(best);
+        SaveData::SetClaimLimbs(claimed);
+        if (slot) {
             Place(*slot, limb);
             co_await Seconds(GrantPause);
         }
@@ -267,7 +270,8 @@ Ref<LimbSlot> AlienSlotManager::MakeRoomForBundleLimb(LimbTypes limb) {
         if (!locked->IsUnlocked()) break;
         if (locked->IsEmpty()) return locked;
     }
-    return nullptr;
+    // Else into storage, behind a body of limbs that are at least as strong.
+    return First(allSlots, IsFree);
 }
 
 Ref<LimbSlot> AlienSlotManager::NextLockedSlot() const {
