@@ -71,7 +71,8 @@ void Recorder::OnLevelComplete() {
                       {"ending", ending},
                       {"run_seconds", Rounded(runSeconds)},
                       {"money_earned", Rounded(money)},
-                      {"limbs_bought", limbsBought}});
+                      {"limbs_bought", limbsBought},
+                      {"rss_mb", Rounded(ResidentMegabytes())}});
     fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}, {} rows\n",
                bonus ? "bonus at" : "level   ", SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought,
                Player::Instance()->TotalPower(), RowsPassed());
