@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #include "game/endroad/EndRoadBlock.h"
 #include "game/flow/GameManager.h"
@@ -36,6 +37,14 @@ double ResidentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return Rounded(pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
+/// The most that was ever resident.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return Rounded(std::stod(line.substr(6)) / 1024);
+    return 0;
 }
 
 /// The rows of capsules that the alien has left behind.
@@ -131,5 +140,6 @@ nlohmann::ordered_json Recorder::Report(const std::vector<std::string>& seen, do
                             {"triangles_max", mostDrawn.triangles}};
     if (memoryAfterLevel10) report["rss_mb"]["after_level_10"] = *memoryAfterLevel10;
     report["rss_mb"]["end"] = ResidentMegabytes();
+    report["rss_mb"]["peak"] = PeakResidentMegabytes();
     return report;
 }

@@ -31,7 +31,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path) {
     int width = 0, height = 0;
     if (!stbi_info(path.c_str(), &width, &height, nullptr)) ThrowUnreadable(path);
     auto texture = std::make_shared<Texture>(width, height);
-    texture->pendingWork.push_back([=](std::span<uint8_t> texels) {
+    texture->AddWork([=](std::span<uint8_t> texels) {
         int foundWidth = 0, foundHeight = 0;
         std::unique_ptr<uint8_t, void (*)(void*)> rows(stbi_load(path.c_str(), &foundWidth, &foundHeight, nullptr, 4),
                                                        stbi_image_free);
@@ -46,7 +46,7 @@ std::shared_ptr<Texture> Texture::Generate(int width, int height, std::function<
     auto texture = std::make_shared<Texture>(width, height);
     texture->filter = Filter::Mipmaps;
     texture->wrap = Wrap::Repeat;
-    texture->pendingWork.push_back([=](std::span<uint8_t> texels) {
+    texture->AddWork([=](std::span<uint8_t> texels) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 Encode(paint((Vec2(x, y) + 0.5f) / Vec2(width, height)), texels.subspan(size_t(y * width + x) * 4, 4));
@@ -89,14 +89,27 @@ std::span<const uint8_t> Texture::Bytes() const {
 std::span<uint8_t> Texture::EditBytes() {
     Bytes();
     gpu.isStale = true;
+    isEdited = true;
+    recipe.clear();
     return bytes;
 }
 
 void Texture::PremultiplyAlpha() {
     if (format != Format::Rgba) return;
     gpu.isStale = true;
-    pendingWork.push_back([](std::span<uint8_t> texels) {
+    AddWork([](std::span<uint8_t> texels) {
         for (uint8_t *texel = texels.data(), *end = texel + texels.size(); texel < end; texel += 4)
             for (int channel = 0; channel < 3; ++channel) texel[channel] = uint8_t((texel[channel] * texel[3] + 127) / 255);
     });
+}
+
+void Texture::ReleaseTexels() const {
+    if (isEdited || bytes.empty()) return;
+    std::vector<uint8_t>().swap(bytes);
+    pendingWork = recipe;
+}
+
+void Texture::AddWork(Work work) {
+    if (!isEdited) recipe.push_back(work);
+    pendingWork.push_back(std::move(work));
 }

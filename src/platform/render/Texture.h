@@ -48,6 +48,9 @@ public:
     std::span<uint8_t> EditBytes();
     /// Multiplies the colours by their alpha, for `Blend::Premultiplied`: such a texture filters without dark fringes.
     void PremultiplyAlpha();
+    /// Frees the texels when they can be made again, from the file or the painting, the next time that they are needed: the
+    /// device keeps its own copy once they are sent. Texels that were edited are kept.
+    void ReleaseTexels() const;
 
     mutable GpuSlot gpu;
 
@@ -58,8 +61,14 @@ private:
     int height;
     Format format;
     mutable std::vector<uint8_t> bytes;
+    using Work = std::function<void(std::span<uint8_t>)>;
+    void AddWork(Work work);
+
     /// Work on the texels that waits until they are needed.
-    mutable std::vector<std::function<void(std::span<uint8_t>)>> pendingWork;
+    mutable std::vector<Work> pendingWork;
+    /// All the work that makes the texels from zeros; none once they are edited.
+    std::vector<Work> recipe;
+    bool isEdited = false;
 };
 
 /// A texture that a camera draws into. Its texels live on the device alone.

@@ -161,6 +161,24 @@ TEST_F(Drawing, APictureSurvivesItsFile) {
     EXPECT_THROW(Texture::LoadPng(folder.Path() / "none.png"), std::runtime_error);
 }
 
+TEST_F(Drawing, TexturesOnTheDeviceGiveTheSameTexelsAndKeepTheirEdits) {
+    auto painted = Texture::Generate(4, 4, [](Vec2 uv) { return uv.x < 0.5f ? Color::Red.WithAlpha(0.5f) : Color::Green; });
+    painted->PremultiplyAlpha();
+    auto edited = std::make_shared<Texture>(2, 2);
+    edited->SetPixel(0, 0, Color::Blue);
+    for (const auto& texture : {painted, edited}) {
+        auto material = Material::Unlit();
+        material->SetMainTexture(texture);
+        AddCard({0, 0, 0}, material);
+    }
+    picture::Take();
+
+    EXPECT_NEAR(painted->Pixel(0, 0).r, 0.5f, 0.01f);
+    EXPECT_EQ(painted->Pixel(3, 3), Color::Green);
+    EXPECT_EQ(edited->Pixel(0, 0), Color::Blue);
+    EXPECT_EQ(edited->Pixel(1, 1), Color(0, 0, 0, 0));
+}
+
 using Samples = EngineTest;
 
 TEST_F(Samples, EachDrawsAPictureWithoutErrors) {
