@@ -1,8 +1,13 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -10,6 +15,24 @@
 #include "platform/scene/Layer.h"
 
 class Scene;
+
+/// `dynamic_cast<T*>(component)`, learned once for each class: in every object of one class its `T` lies at the same place.
+/// Lookups by type test many components each frame, and so are spared the search through the class tree.
+template <class T> T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        constexpr std::ptrdiff_t None = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> places;
+        if (!component) return nullptr;
+        auto [place, isNew] = places.try_emplace(&typeid(*component), None);
+        if (isNew) {
+            if (T* match = dynamic_cast<T*>(component))
+                place->second = reinterpret_cast<std::byte*>(match) - reinterpret_cast<std::byte*>(component);
+        }
+        return place->second == None ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(component) + place->second);
+    }
+}
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
@@ -115,13 +138,13 @@ public:
     template <class T, class F> void ForEachComponent(F&& visit) const {
         for (size_t i = 0; i < components.size(); ++i) {
             if (!components[i]->IsAlive()) continue;
-            if (T* match = dynamic_cast<T*>(components[i].get())) visit(*match);
+            if (T* match = ComponentAs<T>(components[i].get())) visit(*match);
         }
     }
 
     template <class T> Ref<T> GetComponent() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get()); match && component->IsAlive()) return match;
+            if (T* match = ComponentAs<T>(component.get()); match && component->IsAlive()) return match;
         }
         return nullptr;
     }
