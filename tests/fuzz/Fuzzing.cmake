@@ -5,7 +5,7 @@ set(fuzz_targets StoreFile TypedValues LevelSheet TuningFiles RichText DataFile)
 foreach(target ${fuzz_targets})
     add_executable(fuzz-${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
     target_include_directories(fuzz-${target} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(fuzz-${target} PRIVATE game)
+    target_link_libraries(fuzz-${target} PRIVATE game sanitizer_defaults)
     target_link_options(fuzz-${target} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzz-${target} baked)
 
