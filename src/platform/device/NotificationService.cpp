@@ -1,19 +1,24 @@
 #include "platform/device/NotificationService.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <fmt/core.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/core/Assets.h"
 #include "platform/device/DeviceOverlay.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Application.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 /// Empty when the application keeps no files.
-std::filesystem::path FilePath() {
-    const std::filesystem::path& folder = Application::Current().Options().dataDir;
+fs::path FilePath() {
+    const fs::path& folder = Application::Current().Options().dataDir;
     return folder.empty() ? folder : folder / "notifications.json";
 }
 
@@ -28,15 +33,49 @@ Json ToJson(const LocalNotification& notification) {
             {"badge", notification.badgeNumber}};
 }
 
-LocalNotification FromJson(const Json& entry) {
-    return {.id = entry.at("id"),
-            .channelId = entry.at("channel"),
-            .title = entry.at("title"),
-            .text = entry.at("text"),
-            .fireTime = WallClock::ParseIso8601(entry.at("fire_time").get<std::string>()).value(),
-            .autoCancel = entry.at("auto_cancel"),
-            .showInForeground = entry.at("show_in_foreground"),
-            .badgeNumber = entry.at("badge")};
+/// The member, when the entry has it and it passes the test.
+const Json* Member(const Json& entry, const char* name, bool (Json::*test)() const noexcept) {
+    const auto found = entry.find(name);
+    return found != entry.end() && (*found.*test)() ? &*found : nullptr;
+}
+
+bool Read(const Json& entry, const char* name, int& value) {
+    const Json* member = Member(entry, name, &Json::is_number_integer);
+    if (!member) return false;
+    // A large positive one is unsigned, and must not pass through a signed type.
+    const bool fits = member->is_number_unsigned() ? member->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                                   : std::in_range<int>(member->get<int64_t>());
+    if (fits) value = int(member->get<int64_t>());
+    return fits;
+}
+
+bool Read(const Json& entry, const char* name, std::string& value) {
+    const Json* member = Member(entry, name, &Json::is_string);
+    if (member) value = member->get<std::string>();
+    return member != nullptr;
+}
+
+bool Read(const Json& entry, const char* name, bool& value) {
+    const Json* member = Member(entry, name, &Json::is_boolean);
+    if (member) value = member->get<bool>();
+    return member != nullptr;
+}
+
+bool Read(const Json& entry, const char* name, DateTime& value) {
+    std::string text;
+    const std::optional<DateTime> time = Read(entry, name, text) ? WallClock::ParseIso8601(text) : std::nullopt;
+    if (time) value = *time;
+    return time.has_value();
+}
+
+std::optional<LocalNotification> FromJson(const Json& entry) {
+    LocalNotification notification;
+    if (entry.is_object() && Read(entry, "id", notification.id) && Read(entry, "channel", notification.channelId) &&
+        Read(entry, "title", notification.title) && Read(entry, "text", notification.text) &&
+        Read(entry, "fire_time", notification.fireTime) && Read(entry, "auto_cancel", notification.autoCancel) &&
+        Read(entry, "show_in_foreground", notification.showInForeground) && Read(entry, "badge", notification.badgeNumber))
+        return notification;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -100,23 +139,51 @@ void NotificationService::Run(Phase phase) {
 }
 
 void NotificationService::Load() {
-    std::ifstream file(FilePath());
-    if (!file) return;
+    const fs::path path = FilePath();
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error)) return;
     try {
-        for (const Json& entry : Json::parse(file)) scheduled.push_back(FromJson(entry));
-    } catch (const std::exception& fault) {
-        Log::Warning("Ignoring {}: {}", FilePath().string(), fault.what());
-        scheduled.clear();
-        unsaved = true;
+        if (auto read = Parse(Assets::ReadFile(path))) {
+            scheduled = std::move(*read);
+            return;
+        }
+    } catch (const AssetError&) {
+        // Unreadable is as bad as damaged.
     }
+
+    // Kept for a look at what went wrong, as a damaged store is.
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
+    fs::rename(path, aside, error);
+    if (error)
+        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), error.message());
+    else
+        Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.string());
+    unsaved = true;
+}
+
+std::optional<std::vector<LocalNotification>> NotificationService::Parse(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_array()) return std::nullopt;
+    std::vector<LocalNotification> notifications;
+    for (const Json& entry : document) {
+        std::optional<LocalNotification> notification = FromJson(entry);
+        if (!notification) return std::nullopt;
+        notifications.push_back(std::move(*notification));
+    }
+    return notifications;
+}
+
+std::string NotificationService::Serialize(const std::vector<LocalNotification>& notifications) {
+    Json entries = Json::array();
+    for (const LocalNotification& notification : notifications) entries.push_back(ToJson(notification));
+    return entries.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 void NotificationService::Flush() {
     if (!std::exchange(unsaved, false) || FilePath().empty()) return;
-    Json entries = Json::array();
-    for (const LocalNotification& notification : scheduled) entries.push_back(ToJson(notification));
     try {
-        WriteFileAtomically(FilePath(), entries.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        WriteFileAtomically(FilePath(), Serialize(scheduled));
     } catch (const std::system_error& fault) {
         Log::Warning("Cannot write {}: {}", FilePath().string(), fault.what());
     }

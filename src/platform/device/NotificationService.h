@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -26,6 +27,8 @@ struct LocalNotification {
     bool autoCancel = false;
     bool showInForeground = true;
     int badgeNumber = 0;
+
+    bool operator==(const LocalNotification&) const = default;
 };
 
 enum class NotificationPermission { NotRequested, Pending, Granted, Denied };
@@ -58,6 +61,10 @@ public:
     void ClearBadge() { badge = 0; }
 
     void Run(Phase phase) override;
+
+    /// The schedule as the file holds it: empty unless every entry is whole and of the right types.
+    static std::optional<std::vector<LocalNotification>> Parse(std::string_view text);
+    static std::string Serialize(const std::vector<LocalNotification>& notifications);
 
 private:
     void DeliverDue();

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/EventSystem.h"
+#include "platform/core/Assets.h"
 #include "platform/device/AdService.h"
 #include "platform/device/AnalyticsService.h"
 #include "platform/device/NotificationService.h"
@@ -100,10 +101,46 @@ TEST_F(DeviceFilesTest, NotificationsOutliveTheGameAndTheLatestDueOneIsReceived)
     EXPECT_EQ(service.Scheduled().size(), 1u);
     service.CancelAll();
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "notifications.json")).size(), 0u);
+}
 
-    std::ofstream(folder.Path() / "notifications.json") << R"([{"id": "broken"}])";
+TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
+    const std::string sound = R"({"id": 7, "channel": "news", "title": "", "text": "", "fire_time": "2030-06-02T13:00:00Z",)"
+                              R"( "auto_cancel": true, "show_in_foreground": false, "badge": 1})";
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = sound;
+        return "[" + text.replace(text.find(from), from.size(), to) + "]";
+    };
+    const std::string damaged[] = {
+        with("7", "1e300"),
+        with("7", "2147483648"),
+        with("7", "1.5"),
+        with("7", "\"7\""),
+        with("\"badge\": 1", "\"badge\": -1e19"),
+        with(", \"badge\": 1", ""),
+        with("true", "1"),
+        with("\"news\"", "null"),
+        with("2030", "10000"),
+        with("13:00:00Z", "25:00:00Z"),
+        "[" + sound,
+        sound,
+        "[7]",
+        "",
+    };
+    const std::filesystem::path file = folder.Path() / "notifications.json";
+    int setAside = 0;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(file) << text;
+        Restart(0h);
+        EXPECT_TRUE(NotificationService::Get().Scheduled().empty());
+        const std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(++setAside);
+        EXPECT_EQ(TakeError(file.string() + " cannot be read; it is kept as " + aside.string()), 1);
+        EXPECT_EQ(Assets::ReadFile(aside), text);
+    }
+    std::ofstream(file) << "[" + sound + "]";
     Restart(0h);
-    EXPECT_TRUE(NotificationService::Get().Scheduled().empty());
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
 }
 
 }  // namespace
