@@ -106,7 +106,11 @@ void NotificationService::Schedule(LocalNotification notification) {
         Log::Error("Notification {} is for the unregistered channel {}", notification.id, notification.channelId);
         return;
     }
-    std::erase_if(scheduled, [&](const LocalNotification& known) { return known.id == notification.id; });
+    unsaved |= std::erase_if(scheduled, [&](const LocalNotification& known) { return known.id == notification.id; }) > 0;
+    if (!WallClock::HasFourDigitYear(notification.fireTime)) {
+        Log::Warning("Notification {} would come after the year 9999, and is not scheduled", notification.id);
+        return;
+    }
     scheduled.push_back(std::move(notification));
     unsaved = true;
 }

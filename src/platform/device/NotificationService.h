@@ -50,7 +50,8 @@ public:
     /// Where to touch to answer while the permission is `Pending`, in screen pixels.
     Vec2 AnswerButtonPosition(bool allow) const;
 
-    /// Replaces one with the same id. Its channel must be registered.
+    /// Replaces one with the same id. Its channel must be registered. One after the year 9999, which the file cannot hold,
+    /// is not kept.
     void Schedule(LocalNotification notification);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
     /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames.

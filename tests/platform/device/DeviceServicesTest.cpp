@@ -143,4 +143,16 @@ TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
     EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
 }
 
+TEST_F(DeviceFilesTest, TheScheduleHoldsNoYearThatItCannotReadBack) {
+    NewApplication({.dataDir = folder.Path(), .now = WallClock::ParseIso8601("9999-12-31T12:00:00Z")});
+    NotificationService::Get().RegisterChannel({"news"});
+    for (int hour : {1, 24})
+        NotificationService::Get().Schedule({.id = hour, .channelId = "news", .fireTime = WallClock::UtcNow() + hour * 1h});
+    EXPECT_EQ(CountLogged("Notification 24 would come after the year 9999, and is not scheduled"), 1);
+    NotificationService::Get().Flush();
+    NewApplication({.dataDir = folder.Path(), .now = WallClock::ParseIso8601("9999-12-31T12:00:00Z")});
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(WallClock::ToIso8601(NotificationService::Get().Scheduled()[0].fireTime), "9999-12-31T13:00:00Z");
+}
+
 }  // namespace
