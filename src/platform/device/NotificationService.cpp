@@ -80,7 +80,7 @@ std::optional<LocalNotification> FromJson(const Json& entry) {
 
 }  // namespace
 
-NotificationService::NotificationService() { Load(); }
+NotificationService::NotificationService() : cameBack(WallClock::UtcNow()) { Load(); }
 
 void NotificationService::RegisterChannel(NotificationChannel channel) {
     std::erase_if(channels, [&](const NotificationChannel& known) { return known.id == channel.id; });
@@ -107,6 +107,11 @@ void NotificationService::Schedule(LocalNotification notification) {
         return;
     }
     unsaved |= std::erase_if(scheduled, [&](const LocalNotification& known) { return known.id == notification.id; }) > 0;
+    if (notification.fireTime <= WallClock::UtcNow()) {
+        Log::Warning("Notification {} was due at {}, and is not scheduled", notification.id,
+                     WallClock::ToIso8601(notification.fireTime));
+        return;
+    }
     if (!WallClock::HasFourDigitYear(notification.fireTime)) {
         Log::Warning("Notification {} would come after the year 9999, and is not scheduled", notification.id);
         return;
@@ -123,23 +128,37 @@ void NotificationService::CancelAll() {
 }
 
 void NotificationService::DeliverDue() {
-    std::optional<LocalNotification> latest;
     const DateTime now = WallClock::UtcNow();
-    for (const LocalNotification& notification : scheduled)
-        if (notification.fireTime <= now && (!latest || notification.fireTime > latest->fireTime)) latest = notification;
+    auto isDue = [now](const LocalNotification& notification) { return notification.fireTime <= now; };
+    auto cameWhileAway = [this](const LocalNotification& notification) {
+        return cameBack && notification.fireTime <= *cameBack && (!wentAway || notification.fireTime > *wentAway);
+    };
+    std::optional<LocalNotification> latest, opener;
+    for (const LocalNotification& notification : scheduled) {
+        if (!isDue(notification)) continue;
+        if (!latest || notification.fireTime > latest->fireTime) latest = notification;
+        if (cameWhileAway(notification) && (!opener || notification.fireTime > opener->fireTime)) opener = notification;
+    }
     if (!latest) return;
-    std::erase_if(scheduled, [&](const LocalNotification& notification) { return notification.fireTime <= now; });
+    std::erase_if(scheduled, isDue);
     unsaved = true;
     badge = latest->badgeNumber;
-    // One that was due before the game went away did not bring anybody back.
-    if (!lastFrameTime || latest->fireTime > *lastFrameTime || latest->showInForeground) OnReceived.Raise(*latest);
+    if (opener) OnReceived.Raise(*opener);
 }
 
 void NotificationService::Run(Phase phase) {
     if (phase != Phase::EndOfFrame || channels.empty()) return;
     DeliverDue();
     Flush();
-    lastFrameTime = WallClock::UtcNow();
+    cameBack.reset();
+}
+
+void NotificationService::OnApplicationPause(bool paused) {
+    // The service hears of it before the game's components, which cancel all on the way back.
+    if (paused)
+        wentAway = WallClock::UtcNow();
+    else
+        cameBack = WallClock::UtcNow();
 }
 
 void NotificationService::Load() {

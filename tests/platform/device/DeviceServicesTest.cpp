@@ -103,6 +103,39 @@ TEST_F(DeviceFilesTest, NotificationsOutliveTheGameAndTheLatestDueOneIsReceived)
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "notifications.json")).size(), 0u);
 }
 
+TEST_F(DeviceFilesTest, NoneCountsAsOpenedThatCameWhileTheGameWasInFront) {
+    std::vector<int> received;
+    auto listen = [&] {
+        NotificationService::Get().OnReceived.Add(owner, [&](const LocalNotification& shown) { received.push_back(shown.id); });
+        NotificationService::Get().RegisterChannel({"news"});
+    };
+    auto schedule = [](int id, TimeSpan later) {
+        NotificationService::Get().Schedule({.id = id, .channelId = "news", .fireTime = WallClock::UtcNow() + later});
+    };
+    listen();
+    schedule(1, 0s);
+    EXPECT_EQ(CountLogged("Notification 1 was due at 2030-06-01T12:00:00Z, and is not scheduled"), 1);
+    schedule(2, 1s);
+    schedule(3, 1h);
+    RunSeconds(2);
+    app->SetPaused(true);
+    schedule(4, -1min);
+    schedule(5, 2h);
+    WallClock::Set(WallClock::UtcNow() + 90min);
+    app->SetPaused(false);
+    RunFrames();
+    EXPECT_EQ(received, std::vector{3});
+    EXPECT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+
+    NotificationService::Get().Flush();
+    Restart(3h);
+    received.clear();
+    listen();
+    schedule(6, 1s);
+    RunSeconds(2);
+    EXPECT_EQ(received, std::vector{5});
+}
+
 TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
     const std::string sound = R"({"id": 7, "channel": "news", "title": "", "text": "", "fire_time": "2030-06-02T13:00:00Z",)"
                               R"( "auto_cancel": true, "show_in_foreground": false, "badge": 1})";
