@@ -242,6 +242,20 @@ DateTime GetTimestamp(Key key) {
     return isValid ? FromFileTime(fileTime) : Corrupt(key, OneYearAgo());
 }
 
+DateTime GetStartFileTime(Key key) {
+    const DateTime start = FromFileTime(GetLong(key)), now = WallClock::UtcNow();
+    if (start <= now) return start;
+    SetLong(key, ToFileTime(now));
+    return now;
+}
+
+DateTime GetStartTimestamp(Key key) {
+    const DateTime start = GetTimestamp(key), now = WallClock::UtcNow();
+    if (start <= now) return start;
+    SetTimestamp(key, now);
+    return now;
+}
+
 bool SetVector2(Key key, Vec2 vector) { return SetAsFloats(key, vector); }
 Vec2 GetVector2(Key key, Vec2 defaultValue) { return GetAsFloats(key, defaultValue, Vec2()); }
 bool SetVector3(Key key, Vec3 vector) { return SetAsFloats(key, vector); }

@@ -43,6 +43,12 @@ int64_t ToFileTime(DateTime time);
 DateTime FromFileTime(int64_t fileTime);
 DateTime OneYearAgo();
 
+/// The moment from which a period runs, stored as a `Long` file time or as a timestamp. One that lies ahead of the clock,
+/// because the clock was set back or the file was changed, counts as now and is stored so: a period then ends within its
+/// own length of the moment it is first read.
+DateTime GetStartFileTime(Key key);
+DateTime GetStartTimestamp(Key key);
+
 bool SetVector2(Key key, Vec2 vector);
 Vec2 GetVector2(Key key, Vec2 defaultValue = {});
 bool SetVector3(Key key, Vec3 vector);

@@ -1,7 +1,7 @@
 # The fuzz targets, each a program of libFuzzer's, and a short run of each among the tests. tools/fuzz runs them longer.
 # The sanitizer build instruments all code for them.
 
-set(fuzz_targets StoreFile TypedValues LevelSheet TuningFiles RichText DataFile)
+set(fuzz_targets StoreFile TypedValues LevelSheet TuningFiles RichText DataFile Notifications)
 foreach(target ${fuzz_targets})
     add_executable(fuzz-${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
     target_include_directories(fuzz-${target} PRIVATE ${CMAKE_SOURCE_DIR})

@@ -64,12 +64,23 @@ TEST_F(NotificationsTest, RemindersAreScheduledWhileAwayAndCancelledOnReturn) {
     EXPECT_EQ(analytics.back()["key2"], "SpecialLevel");
 }
 
-TEST_F(NotificationsTest, QuittingLeavesTheScheduleInItsFile) {
+TEST_F(NotificationsTest, AnEventThatIsOpenAlreadyGetsNoReminderAndNobodyIsSaidToHaveTappedOne) {
     TempDir folder;
     Launch(13, {.dataDir = folder.Path(), .now = DefaultOptions().now});
     ASSERT_TRUE(LoadLevelAndAnswer(true));
-    NewApplication({.dataDir = folder.Path()});
-    EXPECT_EQ(Scheduled().size(), 33u);
+    ASSERT_LT(BonusLevelManager::Instance()->TimeLeftForBonusLevel(), TimeSpan::zero());
+    app->SetPaused(true);
+    EXPECT_EQ(Scheduled().size(), 32u);
+    EXPECT_EQ(CountLogged("is not scheduled"), 0);
+    app->SetPaused(false);
+
+    // Quitting leaves the schedule in its file, for the next start to find.
+    Launch(13, {.dataDir = folder.Path(), .now = DefaultOptions().now});
+    EXPECT_EQ(Scheduled().size(), 32u);
+    for (const LocalNotification& reminder : Scheduled()) EXPECT_LE(reminder.id % 1000, 500);
+    EXPECT_FALSE(LoadLevelAndAnswer(true));
+    EXPECT_TRUE(Scheduled().empty());
+    for (const nlohmann::json& record : analytics) EXPECT_NE(record.value("key1", ""), "Clicked") << record;
     app.reset();
 }
 

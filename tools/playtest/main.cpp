@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     parser.add_option("--now", request.now, "The UTC wall clock at the start, ISO 8601")
         ->type_name("TIME")
         ->check([](const std::string& text) {
-            return WallClock::ParseIso8601(text) ? "" : "not a time such as 2030-06-01T12:00:00Z";
+            return WallClock::ParseIso8601(text) ? "" : "not a time of the years 0000 to 9999 such as 2030-06-01T12:00:00Z";
         });
     AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
     parser.add_flag("--render", request.render, "Draw every frame, off screen");

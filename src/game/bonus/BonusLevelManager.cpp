@@ -31,7 +31,7 @@ bool BonusLevelManager::IsEligibleForBonusLevel() const { return SaveData::Curre
 
 TimeSpan BonusLevelManager::TimeLeftForBonusLevel() const {
     return SpanOfSeconds(bonusLevelCooldownHours * SecondsPerHour) -
-           (WallClock::UtcNow() - TKPlayerPrefs::GetTimestamp(LastStartKey));
+           (WallClock::UtcNow() - TKPlayerPrefs::GetStartTimestamp(LastStartKey));
 }
 
 const BonusQuests& BonusLevelManager::currentBonusLevelQuests() const {

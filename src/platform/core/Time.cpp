@@ -109,7 +109,13 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
             skip('Z');
     }
     if (!valid || !text.empty() || !date.ok()) return std::nullopt;
-    return sys_days(date) + time;
+    const DateTime moment = sys_days(date) + time;
+    return HasFourDigitYear(moment) ? std::optional(moment) : std::nullopt;
+}
+
+bool WallClock::HasFourDigitYear(DateTime time) {
+    using namespace std::chrono;
+    return time >= sys_days(year(0) / January / 1) && time < sys_days(year(10000) / January / 1);
 }
 
 std::string WallClock::ToIso8601(DateTime time) {

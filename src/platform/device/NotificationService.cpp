@@ -1,19 +1,24 @@
 #include "platform/device/NotificationService.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <fmt/core.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/core/Assets.h"
 #include "platform/device/DeviceOverlay.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Application.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 /// Empty when the application keeps no files.
-std::filesystem::path FilePath() {
-    const std::filesystem::path& folder = Application::Current().Options().dataDir;
+fs::path FilePath() {
+    const fs::path& folder = Application::Current().Options().dataDir;
     return folder.empty() ? folder : folder / "notifications.json";
 }
 
@@ -28,20 +33,54 @@ Json ToJson(const LocalNotification& notification) {
             {"badge", notification.badgeNumber}};
 }
 
-LocalNotification FromJson(const Json& entry) {
-    return {.id = entry.at("id"),
-            .channelId = entry.at("channel"),
-            .title = entry.at("title"),
-            .text = entry.at("text"),
-            .fireTime = WallClock::ParseIso8601(entry.at("fire_time").get<std::string>()).value(),
-            .autoCancel = entry.at("auto_cancel"),
-            .showInForeground = entry.at("show_in_foreground"),
-            .badgeNumber = entry.at("badge")};
+/// The member, when the entry has it and it passes the test.
+const Json* Member(const Json& entry, const char* name, bool (Json::*test)() const noexcept) {
+    const auto found = entry.find(name);
+    return found != entry.end() && (*found.*test)() ? &*found : nullptr;
+}
+
+bool Read(const Json& entry, const char* name, int& value) {
+    const Json* member = Member(entry, name, &Json::is_number_integer);
+    if (!member) return false;
+    // A large positive one is unsigned, and must not pass through a signed type.
+    const bool fits = member->is_number_unsigned() ? member->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                                   : std::in_range<int>(member->get<int64_t>());
+    if (fits) value = int(member->get<int64_t>());
+    return fits;
+}
+
+bool Read(const Json& entry, const char* name, std::string& value) {
+    const Json* member = Member(entry, name, &Json::is_string);
+    if (member) value = member->get<std::string>();
+    return member != nullptr;
+}
+
+bool Read(const Json& entry, const char* name, bool& value) {
+    const Json* member = Member(entry, name, &Json::is_boolean);
+    if (member) value = member->get<bool>();
+    return member != nullptr;
+}
+
+bool Read(const Json& entry, const char* name, DateTime& value) {
+    std::string text;
+    const std::optional<DateTime> time = Read(entry, name, text) ? WallClock::ParseIso8601(text) : std::nullopt;
+    if (time) value = *time;
+    return time.has_value();
+}
+
+std::optional<LocalNotification> FromJson(const Json& entry) {
+    LocalNotification notification;
+    if (entry.is_object() && Read(entry, "id", notification.id) && Read(entry, "channel", notification.channelId) &&
+        Read(entry, "title", notification.title) && Read(entry, "text", notification.text) &&
+        Read(entry, "fire_time", notification.fireTime) && Read(entry, "auto_cancel", notification.autoCancel) &&
+        Read(entry, "show_in_foreground", notification.showInForeground) && Read(entry, "badge", notification.badgeNumber))
+        return notification;
+    return std::nullopt;
 }
 
 }  // namespace
 
-NotificationService::NotificationService() { Load(); }
+NotificationService::NotificationService() : cameBack(WallClock::UtcNow()) { Load(); }
 
 void NotificationService::RegisterChannel(NotificationChannel channel) {
     std::erase_if(channels, [&](const NotificationChannel& known) { return known.id == channel.id; });
@@ -67,7 +106,16 @@ void NotificationService::Schedule(LocalNotification notification) {
         Log::Error("Notification {} is for the unregistered channel {}", notification.id, notification.channelId);
         return;
     }
-    std::erase_if(scheduled, [&](const LocalNotification& known) { return known.id == notification.id; });
+    unsaved |= std::erase_if(scheduled, [&](const LocalNotification& known) { return known.id == notification.id; }) > 0;
+    if (notification.fireTime <= WallClock::UtcNow()) {
+        Log::Warning("Notification {} was due at {}, and is not scheduled", notification.id,
+                     WallClock::ToIso8601(notification.fireTime));
+        return;
+    }
+    if (!WallClock::HasFourDigitYear(notification.fireTime)) {
+        Log::Warning("Notification {} would come after the year 9999, and is not scheduled", notification.id);
+        return;
+    }
     scheduled.push_back(std::move(notification));
     unsaved = true;
 }
@@ -80,43 +128,85 @@ void NotificationService::CancelAll() {
 }
 
 void NotificationService::DeliverDue() {
-    std::optional<LocalNotification> latest;
     const DateTime now = WallClock::UtcNow();
-    for (const LocalNotification& notification : scheduled)
-        if (notification.fireTime <= now && (!latest || notification.fireTime > latest->fireTime)) latest = notification;
+    auto isDue = [now](const LocalNotification& notification) { return notification.fireTime <= now; };
+    auto cameWhileAway = [this](const LocalNotification& notification) {
+        return cameBack && notification.fireTime <= *cameBack && (!wentAway || notification.fireTime > *wentAway);
+    };
+    std::optional<LocalNotification> latest, opener;
+    for (const LocalNotification& notification : scheduled) {
+        if (!isDue(notification)) continue;
+        if (!latest || notification.fireTime > latest->fireTime) latest = notification;
+        if (cameWhileAway(notification) && (!opener || notification.fireTime > opener->fireTime)) opener = notification;
+    }
     if (!latest) return;
-    std::erase_if(scheduled, [&](const LocalNotification& notification) { return notification.fireTime <= now; });
+    std::erase_if(scheduled, isDue);
     unsaved = true;
     badge = latest->badgeNumber;
-    // One that was due before the game went away did not bring anybody back.
-    if (!lastFrameTime || latest->fireTime > *lastFrameTime || latest->showInForeground) OnReceived.Raise(*latest);
+    if (opener) OnReceived.Raise(*opener);
 }
 
 void NotificationService::Run(Phase phase) {
     if (phase != Phase::EndOfFrame || channels.empty()) return;
     DeliverDue();
     Flush();
-    lastFrameTime = WallClock::UtcNow();
+    cameBack.reset();
+}
+
+void NotificationService::OnApplicationPause(bool paused) {
+    // The service hears of it before the game's components, which cancel all on the way back.
+    if (paused)
+        wentAway = WallClock::UtcNow();
+    else
+        cameBack = WallClock::UtcNow();
 }
 
 void NotificationService::Load() {
-    std::ifstream file(FilePath());
-    if (!file) return;
+    const fs::path path = FilePath();
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error)) return;
     try {
-        for (const Json& entry : Json::parse(file)) scheduled.push_back(FromJson(entry));
-    } catch (const std::exception& fault) {
-        Log::Warning("Ignoring {}: {}", FilePath().string(), fault.what());
-        scheduled.clear();
-        unsaved = true;
+        if (auto read = Parse(Assets::ReadFile(path))) {
+            scheduled = std::move(*read);
+            return;
+        }
+    } catch (const AssetError&) {
+        // Unreadable is as bad as damaged.
     }
+
+    // Kept for a look at what went wrong, as a damaged store is.
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
+    fs::rename(path, aside, error);
+    if (error)
+        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), error.message());
+    else
+        Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.string());
+    unsaved = true;
+}
+
+std::optional<std::vector<LocalNotification>> NotificationService::Parse(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_array()) return std::nullopt;
+    std::vector<LocalNotification> notifications;
+    for (const Json& entry : document) {
+        std::optional<LocalNotification> notification = FromJson(entry);
+        if (!notification) return std::nullopt;
+        notifications.push_back(std::move(*notification));
+    }
+    return notifications;
+}
+
+std::string NotificationService::Serialize(const std::vector<LocalNotification>& notifications) {
+    Json entries = Json::array();
+    for (const LocalNotification& notification : notifications) entries.push_back(ToJson(notification));
+    return entries.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 void NotificationService::Flush() {
     if (!std::exchange(unsaved, false) || FilePath().empty()) return;
-    Json entries = Json::array();
-    for (const LocalNotification& notification : scheduled) entries.push_back(ToJson(notification));
     try {
-        WriteFileAtomically(FilePath(), entries.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        WriteFileAtomically(FilePath(), Serialize(scheduled));
     } catch (const std::system_error& fault) {
         Log::Warning("Cannot write {}: {}", FilePath().string(), fault.what());
     }

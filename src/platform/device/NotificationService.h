@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -26,14 +27,18 @@ struct LocalNotification {
     bool autoCancel = false;
     bool showInForeground = true;
     int badgeNumber = 0;
+
+    bool operator==(const LocalNotification&) const = default;
 };
 
 enum class NotificationPermission { NotRequested, Pending, Granted, Denied };
 
 /// Local notifications, kept as notifications.json in the data folder. A desktop has no tray to tap, so when the game
-/// comes back, the latest one that fell due meanwhile counts as the one that brought the player.
+/// comes back, the latest one that fell due while it was away counts as the one that brought the player. One that fell
+/// due while the game was in front brought nobody.
 class NotificationService : public System<NotificationService> {
 public:
+    /// The one that brought the player back.
     Event<const LocalNotification&> OnReceived;
 
     NotificationService();
@@ -47,7 +52,8 @@ public:
     /// Where to touch to answer while the permission is `Pending`, in screen pixels.
     Vec2 AnswerButtonPosition(bool allow) const;
 
-    /// Replaces one with the same id. Its channel must be registered.
+    /// Replaces one with the same id. Its channel must be registered. One whose time has passed is not kept, as there is
+    /// no tray to show it in, nor is one after the year 9999, which the file cannot hold.
     void Schedule(LocalNotification notification);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
     /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames.
@@ -58,6 +64,11 @@ public:
     void ClearBadge() { badge = 0; }
 
     void Run(Phase phase) override;
+    void OnApplicationPause(bool paused) override;
+
+    /// The schedule as the file holds it: empty unless every entry is whole and of the right types.
+    static std::optional<std::vector<LocalNotification>> Parse(std::string_view text);
+    static std::string Serialize(const std::vector<LocalNotification>& notifications);
 
 private:
     void DeliverDue();
@@ -67,7 +78,10 @@ private:
     std::vector<LocalNotification> scheduled;
     NotificationPermission permission = NotificationPermission::NotRequested;
     Ref<PermissionDialog> dialog;
-    std::optional<DateTime> lastFrameTime;
+    /// When the game last went away; unknown when that was before this run began.
+    std::optional<DateTime> wentAway;
+    /// When it came back, until its first frame after that.
+    std::optional<DateTime> cameBack;
     int badge = 0;
     bool unsaved = false;
 };

@@ -117,8 +117,10 @@ void NotificationManager::RegisterDailyNotification() {
 
 void NotificationManager::RegisterBonusReminderNotification() {
     const BonusLevelManager& bonus = *BonusLevelManager::Instance();
-    if (bonus.IsEligibleForBonusLevel())
-        ScheduleOneOf(bonusRminderNotifications, WallClock::UtcNow() + bonus.TimeLeftForBonusLevel());
+    if (!bonus.IsEligibleForBonusLevel()) return;
+    // An event that is open already needs no reminder: one in the past would be shown at once, and nobody asked for it.
+    if (const TimeSpan left = bonus.TimeLeftForBonusLevel(); left > TimeSpan::zero())
+        ScheduleOneOf(bonusRminderNotifications, WallClock::UtcNow() + left);
 }
 
 void NotificationManager::ScheduleNotification(NotificationData& data, DateTime time) {

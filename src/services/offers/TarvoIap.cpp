@@ -61,7 +61,7 @@ TimeSpan TarvoIap::LimitedNoAdsTimeLeft() { return TimeLeft(LimitedNoAdsPurchase
 bool TarvoIap::IsLimitedNoAdsActive() { return LimitedNoAdsTimeLeft() > TimeSpan::zero(); }
 bool TarvoIap::IsNoAdsActive() { return IsPermaNoAdsActive() || IsLimitedNoAdsActive(); }
 
-DateTime TarvoIap::SpecialOfferShowTime() { return GetTime(SpecialOfferTimeKey); }
+DateTime TarvoIap::SpecialOfferShowTime() { return TKPlayerPrefs::GetStartFileTime(SpecialOfferTimeKey); }
 void TarvoIap::SetSpecialOfferShowTime(DateTime time) { SetTime(SpecialOfferTimeKey, time); }
 TimeSpan TarvoIap::SpecialOfferTimeLeft() { return TimeLeft(SpecialOfferShowTime(), SpecialOfferTotalSeconds); }
 bool TarvoIap::IsSpecialOfferShown() { return TKPlayerPrefs::GetBool(SpecialOfferShownKey); }

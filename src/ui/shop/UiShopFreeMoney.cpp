@@ -24,7 +24,7 @@ bool CanUseSkipIt() { return CurrencyManager::HasSkipIt() && !IsExhausted(); }
 
 int UiShopFreeMoney::FreeMoneyPurchaseAmount() { return TKPlayerPrefs::GetCount(FreeMoneyPurchaseKey); }
 void UiShopFreeMoney::SetFreeMoneyPurchaseAmount(int count) { TKPlayerPrefs::SetInt(FreeMoneyPurchaseKey, count); }
-DateTime UiShopFreeMoney::OfferGainTime() { return TKPlayerPrefs::FromFileTime(TKPlayerPrefs::GetLong(GainTimeKey)); }
+DateTime UiShopFreeMoney::OfferGainTime() { return TKPlayerPrefs::GetStartFileTime(GainTimeKey); }
 void UiShopFreeMoney::SetOfferGainTime(DateTime time) { TKPlayerPrefs::SetLong(GainTimeKey, TKPlayerPrefs::ToFileTime(time)); }
 
 TimeSpan UiShopFreeMoney::OfferTimeElapsed() {

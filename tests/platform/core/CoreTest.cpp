@@ -39,7 +39,8 @@ TEST_F(CoreTest, TheWallClockIsReadStrictlyAndFollowsTheFrames) {
     Time::SetScale(0);
     app->Step(1);
     EXPECT_EQ(WallClock::ToIso8601(WallClock::UtcNow()), "2032-02-29T23:59:59Z");
-    for (const char* bad : {"", "soon", "2031-02-29", "2030-01-01T24:00", "2030-01-01T10", "2030-01-01 x"})
+    for (const char* bad : {"", "soon", "2031-02-29", "2030-01-01T24:00", "2030-01-01T10", "2030-01-01 x", "10000-01-01",
+                            "9999-12-31T23:30-01:00", "0000-01-01T00:30+01:00"})
         EXPECT_FALSE(WallClock::ParseIso8601(bad)) << bad;
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/EventSystem.h"
+#include "platform/core/Assets.h"
 #include "platform/device/AdService.h"
 #include "platform/device/AnalyticsService.h"
 #include "platform/device/NotificationService.h"
@@ -100,10 +101,91 @@ TEST_F(DeviceFilesTest, NotificationsOutliveTheGameAndTheLatestDueOneIsReceived)
     EXPECT_EQ(service.Scheduled().size(), 1u);
     service.CancelAll();
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "notifications.json")).size(), 0u);
+}
 
-    std::ofstream(folder.Path() / "notifications.json") << R"([{"id": "broken"}])";
+TEST_F(DeviceFilesTest, NoneCountsAsOpenedThatCameWhileTheGameWasInFront) {
+    std::vector<int> received;
+    auto listen = [&] {
+        NotificationService::Get().OnReceived.Add(owner, [&](const LocalNotification& shown) { received.push_back(shown.id); });
+        NotificationService::Get().RegisterChannel({"news"});
+    };
+    auto schedule = [](int id, TimeSpan later) {
+        NotificationService::Get().Schedule({.id = id, .channelId = "news", .fireTime = WallClock::UtcNow() + later});
+    };
+    listen();
+    schedule(1, 0s);
+    EXPECT_EQ(CountLogged("Notification 1 was due at 2030-06-01T12:00:00Z, and is not scheduled"), 1);
+    schedule(2, 1s);
+    schedule(3, 1h);
+    RunSeconds(2);
+    app->SetPaused(true);
+    schedule(4, -1min);
+    schedule(5, 2h);
+    WallClock::Set(WallClock::UtcNow() + 90min);
+    app->SetPaused(false);
+    RunFrames();
+    EXPECT_EQ(received, std::vector{3});
+    EXPECT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+
+    NotificationService::Get().Flush();
+    Restart(3h);
+    received.clear();
+    listen();
+    schedule(6, 1s);
+    RunSeconds(2);
+    EXPECT_EQ(received, std::vector{5});
+}
+
+TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
+    const std::string sound = R"({"id": 7, "channel": "news", "title": "", "text": "", "fire_time": "2030-06-02T13:00:00Z",)"
+                              R"( "auto_cancel": true, "show_in_foreground": false, "badge": 1})";
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = sound;
+        return "[" + text.replace(text.find(from), from.size(), to) + "]";
+    };
+    const std::string damaged[] = {
+        with("7", "1e300"),
+        with("7", "2147483648"),
+        with("7", "1.5"),
+        with("7", "\"7\""),
+        with("\"badge\": 1", "\"badge\": -1e19"),
+        with(", \"badge\": 1", ""),
+        with("true", "1"),
+        with("\"news\"", "null"),
+        with("2030", "10000"),
+        with("13:00:00Z", "25:00:00Z"),
+        "[" + sound,
+        sound,
+        "[7]",
+        "",
+    };
+    const std::filesystem::path file = folder.Path() / "notifications.json";
+    int setAside = 0;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(file) << text;
+        Restart(0h);
+        EXPECT_TRUE(NotificationService::Get().Scheduled().empty());
+        const std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(++setAside);
+        EXPECT_EQ(TakeError(file.string() + " cannot be read; it is kept as " + aside.string()), 1);
+        EXPECT_EQ(Assets::ReadFile(aside), text);
+    }
+    std::ofstream(file) << "[" + sound + "]";
     Restart(0h);
-    EXPECT_TRUE(NotificationService::Get().Scheduled().empty());
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
+}
+
+TEST_F(DeviceFilesTest, TheScheduleHoldsNoYearThatItCannotReadBack) {
+    NewApplication({.dataDir = folder.Path(), .now = WallClock::ParseIso8601("9999-12-31T12:00:00Z")});
+    NotificationService::Get().RegisterChannel({"news"});
+    for (int hour : {1, 24})
+        NotificationService::Get().Schedule({.id = hour, .channelId = "news", .fireTime = WallClock::UtcNow() + hour * 1h});
+    EXPECT_EQ(CountLogged("Notification 24 would come after the year 9999, and is not scheduled"), 1);
+    NotificationService::Get().Flush();
+    NewApplication({.dataDir = folder.Path(), .now = WallClock::ParseIso8601("9999-12-31T12:00:00Z")});
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(WallClock::ToIso8601(NotificationService::Get().Scheduled()[0].fireTime), "9999-12-31T13:00:00Z");
 }
 
 }  // namespace
