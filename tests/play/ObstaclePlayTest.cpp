@@ -113,6 +113,17 @@ TEST_F(ObstaclePlayTest, LeavingSlimeHidesItsOwnTextAndNoOther) {
     EXPECT_TRUE(other && other->IsActive());
 }
 
+TEST_F(ObstaclePlayTest, AWallThatGoesMidClimbLeavesNoSurface) {
+    Play("3, M, WALL");
+    const Ref<ClimbWall> wall = FindComponent<ClimbWall>()->Wall();
+    ASSERT_TRUE(RunUntil([&] { return Alien().CurrentSurface() == &wall->FrontSurface; }));
+    RunSeconds(0.3);
+    DestroyNow(wall->Owner());
+    RunSeconds(2);
+    EXPECT_FALSE(Alien().CurrentSurface());
+    TakeError("Used an empty reference to ClimbWall");
+}
+
 TEST_F(ObstaclePlayTest, EachWallIsClimbedAndLeft) {
     Play("3, M, WALL\n6, M, WALL, Short\n9, L, WALL, Wide");
     int walls = 0;
