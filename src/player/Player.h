@@ -75,7 +75,7 @@ public:
     float RightLimit() const { return rightLimit; }
     bool CanMoveSideways() const { return canMoveSideways; }
     /// The wall face that the alien is on; null unless it climbs.
-    const Surface* CurrentSurface() const { return currentSurface; }
+    const Surface* CurrentSurface() const;
     const Surface* GetTopSurface() const;
 
     void HitArmWithBullet(float damage);
@@ -156,7 +156,11 @@ private:
     std::vector<Ref<Booster>> currentActiveBoosters;
     Tween speedTween;
     PlayerSensor::Data sensorData;
-    const Surface* currentSurface = nullptr;
+    /// The climb-wall face that the alien is on: its wall, and whether it is the top rather than the front.
+    struct {
+        Ref<ClimbWall> wall;
+        bool isTop = false;
+    } currentSurface;
     float leftLimit = 0;
     float rightLimit = 0;
     float lastLeftLimit = 0;

@@ -135,6 +135,12 @@ void Player::SetScaleRate(float rate) {
 
 // Walls
 
+const Surface* Player::CurrentSurface() const {
+    const ClimbWall* wall = currentSurface.wall;
+    if (!wall) return nullptr;
+    return currentSurface.isTop ? &wall->TopSurface : &wall->FrontSurface;
+}
+
 const Surface* Player::GetTopSurface() const { return sensorData.Wall ? &sensorData.Wall->TopSurface : nullptr; }
 
 void Player::OnClimbWallDetected(const PlayerSensor::Data& data) {
@@ -181,7 +187,7 @@ void Player::ClimbEnd() {
 
 Routine Player::ClimbStartRoutine() {
     const Ref<ClimbWall> wall = sensorData.Wall;
-    currentSurface = &wall->FrontSurface;
+    currentSurface = {wall, false};
     tween::LocalRotate(ascendRoot, Vec3(-90, 0, 0), WallMountSeconds);
     tween::MoveZ(Owner(), 2, WallMountSeconds).SetRelative();
     co_await tween::MoveY(Owner(), 1.5f, WallMountSeconds);
@@ -189,12 +195,12 @@ Routine Player::ClimbStartRoutine() {
     FeedbackManager::PlayWallClimb();
     co_await tween::MoveY(Owner(), wall->FrontSurface.MaxPoint.y, ClimbSpeed).SetSpeedBased();
 
-    currentSurface = &wall->TopSurface;
+    currentSurface.isTop = true;
     tween::LocalRotate(ascendRoot, vec::Zero, WallMountSeconds);
     co_await tween::MoveZ(Owner(), wall->TopSurface.MinPoint.z, ClimbSpeed).SetSpeedBased();
     co_await tween::MoveZ(Owner(), wall->TopSurface.MaxPoint.z, ClimbSpeed).SetSpeedBased();
 
-    currentSurface = nullptr;
+    currentSurface = {};
     FeedbackManager::StopWallClimb();
     tween::LocalRotate(ascendRoot, Vec3(30, 0, 0), 0.1f);
     // A knock-back may have the multiplier at or below zero just now, and the leap would never end.

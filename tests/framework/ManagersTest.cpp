@@ -12,9 +12,17 @@ namespace {
 
 struct Bullet : PoolableObject {
     int cleanUps = 0;
+    int starts = 0;
+    int updates = 0;
 
     void CleanUp() override { ++cleanUps; }
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
 };
+
+Template<PoolableObject> BulletTemplate(std::string name) {
+    return Template<Bullet>(name, [](GameObject& root) { root.Add<Bullet>(); });
+}
 
 template <class T> T& AddManager() { return GameObject::Create("Manager").Add<T>(); }
 
@@ -38,14 +46,18 @@ TEST_F(ManagersTest, ASingletonIsTheFirstLiveOneEvenWhenInactive) {
 }
 
 TEST_F(ManagersTest, ThePoolReusesByKeyAndRecallsFromALeavingScene) {
-    const auto bullet = [](std::string name) { return Template<Bullet>(name, [](GameObject& root) { root.Add<Bullet>(); }); };
-    GameObject::Create("Pool").Add<ObjectPooler>([&](ObjectPooler& pool) { pool.ItemsToPool = {bullet("Red"), bullet("Blue")}; });
+    GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) {
+        pool.ItemsToPool = {BulletTemplate("Red"), BulletTemplate("Blue")};
+    });
     Ref<Bullet> red = ObjectPooler::GetPooledObject<Bullet>();
     Ref<Bullet> blue = ObjectPooler::GetPooledObject<Bullet>(" Blue ");
+    Bullet& blueObject = *blue;
     blue->Deactivate();
+    EXPECT_FALSE(blue);
     Ref<Bullet> secondRed = ObjectPooler::GetPooledObject<Bullet>("Red");
-    EXPECT_TRUE(secondRed != red && secondRed != blue);
-    EXPECT_EQ(ObjectPooler::GetPooledObject<Bullet>().Get(), blue.Get());
+    EXPECT_TRUE(secondRed != red && secondRed != &blueObject);
+    blue = ObjectPooler::GetPooledObject<Bullet>();
+    EXPECT_EQ(blue.Get(), &blueObject);
     EXPECT_FALSE(ObjectPooler::GetPooledObject<Bullet>("Green"));
     EXPECT_EQ(TakeError("Component: Bullet does not exist in PooledObject."), 1);
 
@@ -54,12 +66,32 @@ TEST_F(ManagersTest, ThePoolReusesByKeyAndRecallsFromALeavingScene) {
     RunFrames();
     red->dontCallbackToPool = secondRed->dontCallbackToPool = true;
     red->Owner().SetParent(Scenes::Find("Level")->Roots().front());
+    Bullet& redObject = *red;
     ObjectPooler::CallAllPooledObjects("Level", true);
     Scenes::Unload("Level");
     RunFrames();
-    EXPECT_EQ(red->cleanUps, 1);
-    EXPECT_FALSE(blue->IsActive());
+    EXPECT_EQ(redObject.cleanUps, 1);
+    EXPECT_FALSE(red || blue);
     EXPECT_TRUE(secondRed->IsActive());
+    // A recalled object is handed out again, each time behind a fresh reference.
+    EXPECT_EQ(ObjectPooler::GetPooledObject<Bullet>("Red").Get(), &redObject);
+}
+
+TEST_F(ManagersTest, AnObjectGivenBackAndHandedOutInOneFrameStartsOnceAndTicks) {
+    GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) { pool.ItemsToPool = {BulletTemplate("Red")}; });
+    for (bool hasStarted : {false, true}) {
+        Ref<Bullet> bullet = ObjectPooler::GetPooledObject<Bullet>();
+        if (hasStarted) RunFrames();
+        Bullet& object = *bullet;
+        const int updates = object.updates;
+        bullet->Deactivate();
+        bullet = ObjectPooler::GetPooledObject<Bullet>();
+        ASSERT_EQ(bullet.Get(), &object);
+        RunFrames(2);
+        EXPECT_EQ(object.starts, 1) << hasStarted;
+        EXPECT_EQ(object.updates, updates + 2) << hasStarted;
+        bullet->Deactivate();
+    }
 }
 
 TEST_F(ManagersTest, DragsAreInCentimetresAndTheInterfaceHidesPlainTouches) {

@@ -68,7 +68,7 @@ TEST_F(CurrencyFlowTest, WorldCoinsAndBurstsPayInFull) {
     CurrencyManager::CurrencyAddParticle(1000.25, burst->Owner(), CurrencyType::Money);
     ASSERT_TRUE(RunUntil([] { return Money() > 5; }));
     EXPECT_LT(Money(), 300);
-    ASSERT_TRUE(RunUntil([&] { return !burst->IsActive(); }));
+    ASSERT_TRUE(RunUntil([&] { return !burst; }));
     EXPECT_EQ(Money(), 1005.25);
 }
 

@@ -4,6 +4,7 @@
 #include "game/gates/Gate.h"
 #include "game/gates/GateArmor.h"
 #include "platform/canvas/Text.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/RoadTest.h"
 #include "progression/currency/CurrencyManager.h"
@@ -107,6 +108,72 @@ TEST_F(GatePlayTest, EggsRideToTheArmGateWhichGivesTheLevelThatItShows) {
     RunPast(gate->Owner());
     EXPECT_FALSE(egg->Owner().IsActiveSelf());
     EXPECT_EQ(ArmLevels(), (std::vector{1, 9, 9, 9}));
+}
+
+TEST_F(GatePlayTest, AnEggFliesAsItIsAuthored) {
+    struct Case {
+        const char* name;
+        std::function<void(CollectedPiece&)> author;
+        /// Where it lands, from the point where it was dropped.
+        Vec3 landing;
+        double seconds;
+        float arcHeight;
+        float size;
+    };
+    const Case cases[] = {
+        {"as shipped", [](CollectedPiece&) {}, {-8, -0.65f, 7.5f}, 0.75, 2.5f, 1},
+        {"startOffset",
+         [](CollectedPiece& egg) {
+             egg.startOffset = {0, 1, 0};
+         },
+         {-8, -0.65f, 8},
+         0.75,
+         2.5f,
+         1},
+        {"controlPointHeightOffset",
+         [](CollectedPiece& egg) { egg.controlPointHeightOffset = 5; },
+         {-8, -0.65f, 7.5f},
+         0.75,
+         5,
+         1},
+        {"flyToConveyorDuration", [](CollectedPiece& egg) { egg.flyToConveyorDuration = 1; }, {-8, -0.65f, 7.5f}, 1.25, 2.5f, 1},
+        {"sizeUpDuration",
+         [](CollectedPiece& egg) { egg.collectedPieceVisual->sizeUpDuration = 0.5f; },
+         {-8, -0.65f, 7.5f},
+         1,
+         2.5f,
+         1},
+        {"flyingSize",
+         [](CollectedPiece& egg) { egg.collectedPieceVisual->flyingSize = Vec3(2); },
+         {-8, -0.65f, 7.5f},
+         0.75,
+         2.5f,
+         2},
+    };
+    Play("", 40);
+    for (const Case& test : cases) {
+        const Vec3 drop{2, 1, std::round(AlienPosition().z) + 30};
+        const Ref<CollectedPiece> egg = Instantiate(content::EggTemplate(), drop, NoRotation);
+        egg->speedAtConveyor = 0;
+        test.author(*egg);
+        const float start = drop.y + egg->startOffset.y;
+        const double dropped = Time::Now();
+        egg->Init();
+        float top = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                top = std::max(top, egg->Owner().Position().y);
+                return egg->IsOnConveyor();
+            },
+            2))
+            << test.name;
+        EXPECT_NEAR(Time::Now() - dropped, test.seconds, 0.05) << test.name;
+        EXPECT_LT(Distance(egg->Owner().Position(), drop + test.landing), 0.01f) << test.name;
+        EXPECT_NEAR(top, (start + 0.35f) / 2 + test.arcHeight, 0.3f) << test.name;
+        RunSeconds(0.5);
+        EXPECT_NEAR(egg->collectedPieceVisual->Owner().LocalScale().x, test.size, 0.01f) << test.name;
+        DestroyNow(egg->Owner());
+    }
 }
 
 TEST_F(GatePlayTest, AnAddArmGateStopsAtItsTop) {

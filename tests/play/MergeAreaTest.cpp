@@ -76,6 +76,21 @@ TEST_F(MergeAreaTest, TheLastTwoLimbsDoNotMergeAndMoveNeedsBothOnTheBody) {
     EXPECT_EQ(Shown(Leg), 1);
 }
 
+TEST_F(MergeAreaTest, TheBodySlotsStayBehindWhenTheRunStarts) {
+    StoreVeteran(1, {{Arm, 1}, {Leg, 1}});
+    StartInMergeArea();
+    const CanvasGroup& bodySlots = *Slots().eventAreaPlayerCanvas;
+    PressMove();
+    Await("the run", [] { return Slots().IsRunStarted(); });
+    const Vec3 left = bodySlots.Owner().Position();
+    RunSeconds(2);
+    EXPECT_EQ(bodySlots.Owner().Parent().Get(), &GameManager::Instance()->Owner());
+    EXPECT_TRUE(bodySlots.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(bodySlots.alpha, 1);
+    EXPECT_LT(Distance(bodySlots.Owner().Position(), left), 1e-3f);
+    EXPECT_GT(Distance(AlienPosition(), left), 5);
+}
+
 TEST_F(MergeAreaTest, TheFiguresFollowAMergeAndPulseBackToRest) {
     StoreVeteran(4, {{Arm, 2}, {Leg, 1}, {Storage, 2}});
     StartInMergeArea();

@@ -8,8 +8,10 @@
 #include "game/obstacles/ObstacleRoadBlock.h"
 #include "game/obstacles/SawObstacle.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/canvas/Text.h"
 #include "platform/tween/Tween.h"
 #include "play/RoadTest.h"
+#include "ui/texts/TextInfo.h"
 
 namespace {
 
@@ -93,6 +95,33 @@ TEST_F(ObstaclePlayTest, PadsChangeTheSpeedOnlyWhileTheAlienIsOnThem) {
         RunPast(pad->Owner(), 14);
         EXPECT_FLOAT_EQ(Alien().MovementSpeedMultiplier(), 1);
     }
+}
+
+TEST_F(ObstaclePlayTest, LeavingSlimeHidesItsOwnTextAndNoOther) {
+    Play("5, M, BST, Slime");
+    Await("the slime", [] { return Alien().MovementSpeedMultiplier() < 1; });
+    const Ref<TextInfo> slimeText = FindComponent<TextInfo>();
+    ASSERT_TRUE(slimeText);
+    EXPECT_EQ(slimeText->text->GetText(), "Slowed down!!");
+
+    // Its text goes back early, and the next text borrows the same object.
+    TextInfo& pooled = *slimeText;
+    slimeText->Deactivate();
+    const Ref<TextInfo> other = TextInfo::InfoAt(AlienPosition(), "Other", nullptr, {}, 1, 10);
+    ASSERT_EQ(other.Get(), &pooled);
+    Await("the end of the slime", [] { return Alien().MovementSpeedMultiplier() == 1; });
+    EXPECT_TRUE(other && other->IsActive());
+}
+
+TEST_F(ObstaclePlayTest, AWallThatGoesMidClimbLeavesNoSurface) {
+    Play("3, M, WALL");
+    const Ref<ClimbWall> wall = FindComponent<ClimbWall>()->Wall();
+    ASSERT_TRUE(RunUntil([&] { return Alien().CurrentSurface() == &wall->FrontSurface; }));
+    RunSeconds(0.3);
+    DestroyNow(wall->Owner());
+    RunSeconds(2);
+    EXPECT_FALSE(Alien().CurrentSurface());
+    TakeError("Used an empty reference to ClimbWall");
 }
 
 TEST_F(ObstaclePlayTest, EachWallIsClimbedAndLeft) {

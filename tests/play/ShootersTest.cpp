@@ -51,12 +51,13 @@ TEST_F(ShootersTest, ABulletCostsArmHealthUnlessItIsDodged) {
         HoldFire();
         const float health = ArmHealth();
         const Ref<HumanShooterBullet> bullet = shooter->ForceShoot();
+        HumanShooterBullet& pooled = *bullet;
         EXPECT_TRUE(bullet->HasPlayerAtMoveDirection());
         if (dodge) SteerTo(4);
         Await(
-            "the end of the flight", [&] { return !bullet->IsActive(); }, 6);
-        EXPECT_FLOAT_EQ(ArmHealth(), health - (dodge ? 0 : bullet->damage));
-        EXPECT_FALSE(bullet->HasPlayerAtMoveDirection());
+            "the end of the flight", [&] { return !bullet; }, 6);
+        EXPECT_FLOAT_EQ(ArmHealth(), health - (dodge ? 0 : pooled.damage));
+        EXPECT_FALSE(pooled.HasPlayerAtMoveDirection());
     }
 }
 
@@ -68,10 +69,11 @@ TEST_F(ShootersTest, ABulletEndsAtAnyOtherBodyAndFromThePoolSeesNoAlien) {
     GameObject& block = GameObject::Create("Block").SetLayer("Player").SetPosition(bullet->Owner().TransformPoint({0, 0, 3}));
     block.Add<Rigidbody>();
     block.Add<BoxCollider>();
+    HumanShooterBullet& pooled = *bullet;
     Await(
-        "the end of the flight", [&] { return !bullet->IsActive(); }, 0.5);
+        "the end of the flight", [&] { return !bullet; }, 0.5);
     EXPECT_EQ(ArmHealth(), health);
-    EXPECT_FALSE(bullet->HasPlayerAtMoveDirection());
+    EXPECT_FALSE(pooled.HasPlayerAtMoveDirection());
 }
 
 TEST_F(ShootersTest, ABossFiresAFanOfThreeUntilHeTakesFright) {

@@ -1,3 +1,4 @@
+#include "platform/canvas/Image.h"
 #include "play/MergeAreaFixture.h"
 #include "progression/tutorial/TutorialHand3D.h"
 #include "progression/tutorial/TutorialUIManager.h"
@@ -27,8 +28,10 @@ protected:
         }
     }
 
-    bool FinishTutorial() {
-        for (int turn = 0; turn < 1500 && !TutorialManager::IsTutorialFinished(); ++turn) {
+    bool FinishTutorial() { return PlayUntil(TutorialManager::IsTutorialFinished); }
+
+    bool PlayUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < 1500 && !done(); ++turn) {
             const GameStates state = GameManager::CurrentState();
             if (state == GameStates::MainMenu) {
                 TapOn("StartButton");
@@ -44,7 +47,7 @@ protected:
             }
             RunSeconds(0.2);
         }
-        return TutorialManager::IsTutorialFinished();
+        return done();
     }
 
     /// The stored values that the tutorial's course depends on.
@@ -73,6 +76,16 @@ TEST_F(TutorialTest, ItIsFinishedByTouchesAndAfterARestartAtAnyPoint) {
         StartWith(store);
         EXPECT_TRUE(FinishTutorial()) << "from " << situation << "\nstuck at " << Situation();
     }
+}
+
+TEST_F(TutorialTest, TheLegSlotStaysLockedUntilTheLegLesson) {
+    const auto legLock = [] { return Slot(Leg).tutorialLockedImage->Owner().IsActiveSelf(); };
+    StartWith({});
+    ASSERT_TRUE(PlayUntil([] { return TutorialManager::CurrentStep() == MergeArm; })) << Situation();
+    EXPECT_TRUE(legLock());
+    ASSERT_TRUE(PlayUntil([] { return TutorialManager::CurrentStep() == WaitForNextLevel2; })) << Situation();
+    RunSeconds(1);
+    EXPECT_TRUE(legLock());
 }
 
 // A quick player acts before the hint shows, so the store can hold the deed while it still holds its step.

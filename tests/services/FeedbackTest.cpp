@@ -131,6 +131,16 @@ TEST_F(FeedbackTest, TheStoredSettingsHoldFromTheStart) {
     EXPECT_EQ(felt[0].preset, HapticPreset::MediumImpact);
 }
 
+TEST_F(FeedbackTest, MusicStopsAfterItsListHasMoved) {
+    Listen();
+    const Ref<MusicObject> player = MusicManager::PlayMusic(Musics::GamePlay);
+    ASSERT_TRUE(player && player->source->IsPlaying());
+    std::vector<MusicData>& musics = MusicManager::Instance()->allMusics;
+    musics.reserve(musics.capacity() + 1);
+    MusicManager::StopMusic();
+    EXPECT_FALSE(player->source->IsPlaying());
+}
+
 TEST_F(FeedbackTest, TwentyArmsAtWorkStayBelowFullScale) {
     Listen();
     ASSERT_TRUE(Audio::Get().OpenLoopback());

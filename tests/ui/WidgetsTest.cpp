@@ -207,7 +207,7 @@ TEST_F(WidgetsTest, WorldTextsAreWrittenFreshAndReturnToThePool) {
         const Ref<TarvoFloatingText> floating = FindComponent<TarvoFloatingText>();
         EXPECT_EQ(floating->text->GetText(), std::string("<sprite=0>") + text);
         EXPECT_EQ(floating->text->color, Color::White);
-        EXPECT_TRUE(RunUntil([&] { return !floating->IsActive(); }, 2));
+        EXPECT_TRUE(RunUntil([&] { return !floating; }, 2));
     }
 
     GameObject& runner = GameObject::Create("Runner");
@@ -216,7 +216,7 @@ TEST_F(WidgetsTest, WorldTextsAreWrittenFreshAndReturnToThePool) {
     RunSeconds(1);
     EXPECT_LT(Distance(info->Owner().Position(), Vec3(0, 2 + info->upMovementAmount, 30)), 1e-3f);
     EXPECT_EQ(info->text->color, Color::Green);
-    EXPECT_TRUE(RunUntil([&] { return !info->IsActive(); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !info; }, 2));
 }
 
 TEST_F(WidgetsTest, PraiseStaysOnItsLastEntryAndWorksWhilePaused) {

@@ -19,7 +19,8 @@ Action Shout(const char* text) {
 void TakeOrReturn(std::vector<Ref<TestPoolable>>& taken, const char* poolKey, Key take, Key giveBack) {
     if (Input::KeyDown(take)) taken.push_back(ObjectPooler::GetPooledObject<TestPoolable>(poolKey));
     if (Input::KeyDown(giveBack) && !taken.empty()) {
-        taken.back()->Deactivate();
+        // Empty when a scene change has recalled it.
+        if (taken.back()) taken.back()->Deactivate();
         taken.pop_back();
     }
 }

@@ -41,8 +41,9 @@ const std::vector<ObjectPooler::PoolObject>* ObjectPooler::GetList(std::string_v
 
 void ObjectPooler::CallAllPooledObjects(std::string_view fromScene, bool worldPosStays) {
     ObjectPooler& pool = *Instance();
-    // A copy, since a clean-up may borrow another object.
-    for (Ref<PoolableObject> object : std::vector(pool.pooledObjects)) {
+    // By index, since a clean-up may borrow another object, which may be a new one.
+    for (size_t i = 0, count = pool.pooledObjects.size(); i < count; ++i) {
+        PoolableObject* object = pool.pooledObjects[i];
         if (!object) continue;
         const bool liesInScene = !Trim(fromScene).empty() && object->Owner().GetScene().Name() == fromScene;
         if (!liesInScene && (!object->IsActive() || object->dontCallbackToPool)) continue;
@@ -59,6 +60,12 @@ void ObjectPooler::ClearObjects(std::string_view typeName, std::string_view key)
         if (entry.PooledObject && (Trim(key).empty() || entry.Key == key)) DestroyNow(entry.PooledObject->Owner());
     }
     ForgetDestroyed();
+}
+
+void ObjectPooler::Follow(const Renewal& renewal) {
+    for (Ref<PoolableObject>& object : pooledObjects) object.Follow(renewal);
+    for (auto& [type, entries] : poolDictionary)
+        for (PoolObject& entry : entries) entry.PooledObject.Follow(renewal);
 }
 
 void ObjectPooler::ForgetDestroyed() {

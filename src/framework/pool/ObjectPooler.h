@@ -45,7 +45,11 @@ public:
     template <class T> void ClearObjectWithType(std::string_view key = "") { ClearObjects(FullTypeName(typeid(T)), key); }
 
 private:
+    friend class PoolableObject;
+
     void Awake() override;
+    /// Keeps the pool's own references to an object that has come back.
+    void Follow(const Renewal& renewal);
     Ref<PoolableObject> FindOrSpawn(std::string_view typeName, std::string_view key);
     void ClearObjects(std::string_view typeName, std::string_view key);
     void ForgetDestroyed();

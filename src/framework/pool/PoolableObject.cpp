@@ -14,6 +14,9 @@ void PoolableObject::Deactivate() {
     isActive = false;
     if (auto callback = std::exchange(OnDeactivate, nullptr)) callback(*this);
     CleanUp();
-    Owner().SetParent(ObjectPooler::Instance()->Owner()).SetActive(false);
+    ObjectPooler& pool = *ObjectPooler::Instance();
+    Owner().SetParent(pool.Owner()).SetActive(false);
     OnDeactivate = nullptr;
+    // The borrower is done with it: what it kept reads as empty, so that it cannot touch the object's next loan.
+    pool.Follow(Renew());
 }

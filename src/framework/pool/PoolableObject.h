@@ -15,6 +15,7 @@ public:
     /// True while it is handed out.
     bool IsActive() const { return isActive; }
     void Activate();
+    /// Gives it back. Every `Ref` to it that was handed out reads as empty from now on.
     void Deactivate();
 
 protected:

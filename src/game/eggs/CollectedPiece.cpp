@@ -10,32 +10,28 @@
 
 namespace {
 
-constexpr Vec3 StartOffset{0, 0.5f, -0.5f};
 constexpr float RideHeight = 0.35f;
 constexpr float LandsAhead = 8;
-constexpr float ArcHeight = 2.5f;
-constexpr float StartSize = 0.6f;
-constexpr float SizeUpSeconds = 0.25f;
 
 }  // namespace
 
 void CollectedPieceVisual::SetStartSize() {
     Owner().SetLocalEuler({90, 0, 0}).SetLocalScale(0);
-    tween::Scale(Owner(), StartSize, SizeUpSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+    tween::Scale(Owner(), startSize, sizeUpDuration).SetEase(Ease::OutBack).OnComplete(this, [this] {
         OnStartSizeSetComplete.Raise();
     });
 }
 
 void CollectedPieceVisual::SetFlyToConveyorSize() {
     tween::LocalRotate(Owner(), vec::Zero, 0.2f, RotateMode::Beyond360);
-    tween::Scale(Owner(), 1, CollectedPiece::FlyToConveyorDuration).SetEase(Ease::OutBack);
+    tween::Scale(Owner(), flyingSize, flyToConveyorDuration).SetEase(Ease::OutBack);
 }
 
 void CollectedPiece::Init() {
     FeedbackManager::PlayEggDrop();
     particle->Emit(3);
     particle->Play();
-    Owner().Translate(StartOffset);
+    Owner().Translate(startOffset);
     collectedPieceVisual->OnStartSizeSetComplete.Add(this, [this] {
         FlyToConveyor();
         collectedPieceVisual->SetFlyToConveyorSize();
@@ -46,8 +42,8 @@ void CollectedPiece::Init() {
 void CollectedPiece::FlyToConveyor() {
     const Vec3 start = Owner().Position();
     const Vec3 destination{ConveyorX, RideHeight, start.z + LandsAhead};
-    const Vec3 top = (start + destination) / 2 + vec::Up * ArcHeight;
-    tween::Path(Owner(), {start, top, destination}, FlyToConveyorDuration).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+    const Vec3 top = (start + destination) / 2 + vec::Up * controlPointHeightOffset;
+    tween::Path(Owner(), {start, top, destination}, flyToConveyorDuration).SetEase(Ease::InOutSine).OnComplete(this, [this] {
         isFlyToConveyor = true;
         collectedPieceVisual->OnStartSizeSetComplete.Remove(this);
     });
@@ -59,7 +55,7 @@ void CollectedPiece::Update() {
 
 void CollectedPiece::OnTriggerEnter(Collider& other) {
     if (other.Owner().HasTag("ConveyorCollider"))
-        other.AttachedRigidbody()->GetComponent<Gate>()->OnCollectedPieceReach(1);
+        other.AttachedRigidbody()->GetComponent<Gate>()->OnCollectedPieceReach(armGateManipulateValue);
     else if (!other.Owner().HasTag("CollectedPieceDestroyer"))
         return;
     Owner().SetActive(false);

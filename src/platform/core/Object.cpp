@@ -50,4 +50,11 @@ void Object::Expire() {
     AllSlots().unused.push_back(slot);
 }
 
+Renewal Object::Renew() {
+    if (!IsAlive()) return {};
+    const uint32_t before = generation;
+    generation = ++detail::slotGenerations[slot];
+    return {slot, before, generation};
+}
+
 void Object::RestartInstanceIds() { lastInstanceId = 0; }

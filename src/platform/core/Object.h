@@ -17,6 +17,13 @@ extern uint32_t* slotGenerations;
 [[noreturn]] void ThrowEmptyRef(const char* signature);
 }  // namespace detail
 
+/// What `Object::Renew` changed, for whoever renewed the object to keep its own references with `Ref::Follow`.
+struct Renewal {
+    uint32_t slot = 0;
+    uint32_t before = 0;
+    uint32_t after = 0;
+};
+
 /// Anything that a `Ref` can point at, and that can own a subscription or a tween.
 class Object {
 public:
@@ -35,6 +42,9 @@ public:
 protected:
     /// Empties every `Ref` to this object ahead of its destructor.
     void Expire();
+    /// Empties every `Ref` taken to this object so far, and whatever it owns dies as with its destruction, while the object
+    /// itself lives on: a `Ref` taken from now on works. Nothing changes on an object that is gone.
+    Renewal Renew();
 
 private:
     template <class> friend class Ref;
@@ -74,6 +84,11 @@ public:
         if (T* object = Get()) [[likely]]
             return object;
         detail::ThrowEmptyRef(__PRETTY_FUNCTION__);
+    }
+
+    /// Keeps this reference to an object that its holder has just renewed.
+    void Follow(const Renewal& renewal) {
+        if (slot == renewal.slot && generation == renewal.before) generation = renewal.after;
     }
 
     /// The same target as another type; empty when it is not one.

@@ -4,7 +4,8 @@
 
 #include "platform/core/Object.h"
 
-/// The steps of a frame, in order. The four `Fixed` ones repeat for each physics step that is due.
+/// The steps of a frame, in order. The four `Fixed` ones repeat for each physics step that is due. Drawing is none of them:
+/// it comes after `Application::Step` has returned, from the state that the frame left.
 enum class Phase {
     Input,
     Start,
@@ -21,10 +22,9 @@ enum class Phase {
     LateUpdate,
     Layout,
     Cameras,
-    Effects,  ///< particles, trails and sound
-    Draw,
-    AfterDraw,
-    Destruction,  ///< and scene changes
+    Effects,       ///< particles, trails and sound
+    LateRoutines,  ///< the routines that wait for the end of the frame
+    Destruction,   ///< and scene changes
     EndOfFrame,
 };
 

@@ -24,6 +24,15 @@ void Component::Refresh() {
     }
 }
 
+Renewal Component::Renew() {
+    if (dying) return {};
+    const Renewal renewal = Object::Renew();
+    // Its places on the tick lists and among the pending starts now read as empty, and go as they come up.
+    listedTicks = 0;
+    if (live) World::Get().Enlist(*this);
+    return renewal;
+}
+
 void Component::Call(void (Component::*callback)(), const char* name) {
     Guard(name, [&] { (this->*callback)(); });
 }

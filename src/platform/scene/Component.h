@@ -37,6 +37,10 @@ public:
     /// Draws helper lines in the developer overlay.
     virtual void DrawGizmos(Gizmos&) {}
 
+protected:
+    /// As `Object::Renew`, with the component still on its ticks. Nothing changes on one that is being destroyed.
+    Renewal Renew();
+
 private:
     friend class GameObject;
     friend class World;

@@ -25,7 +25,8 @@ struct Pause {
 
 inline Pause NextFrame() { return {Pause::Kind::Frame}; }
 inline Pause NextPhysicsStep() { return {Pause::Kind::PhysicsStep}; }
-/// Until this frame has been drawn.
+/// Until the end of this frame's work: after its cameras, particles and sound, and before its destruction. The frame is
+/// drawn later still.
 inline Pause EndOfFrame() { return {Pause::Kind::EndOfFrame}; }
 /// Scaled seconds, and at least until the next frame.
 inline Pause Seconds(float seconds) { return {Pause::Kind::Seconds, seconds}; }

@@ -68,7 +68,7 @@ void RoutineTask::ResumeIfDue(Phase phase) {
 bool RoutineTask::IsDue(Phase phase) {
     using Kind = Pause::Kind;
     if (pause.kind == Kind::PhysicsStep) return phase == Phase::FixedRoutines;
-    if (pause.kind == Kind::EndOfFrame) return phase == Phase::AfterDraw;
+    if (pause.kind == Kind::EndOfFrame) return phase == Phase::LateRoutines;
     if (phase != Phase::Routines || pausedInFrame == Time::Frame()) return false;
     if (pause.kind == Kind::Seconds) return Time::Now() >= wakeTime;
     if (pause.kind == Kind::RealSeconds) return Time::UnscaledNow() >= wakeTime;
@@ -89,7 +89,7 @@ std::shared_ptr<RoutineTask> RoutineRunner::Add(Component& owner, Routine routin
 }
 
 void RoutineRunner::Run(Phase phase) {
-    if (phase != Phase::FixedRoutines && phase != Phase::Routines && phase != Phase::AfterDraw) return;
+    if (phase != Phase::FixedRoutines && phase != Phase::Routines && phase != Phase::LateRoutines) return;
     for (size_t i = 0, count = tasks.size(); i < count; ++i) tasks[i]->ResumeIfDue(phase);
 }
 

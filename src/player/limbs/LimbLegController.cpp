@@ -141,13 +141,15 @@ Routine LimbLegController::ClimbRoutine() {
     PlantFoot();
     const Surface front = *player->CurrentSurface();
     Tween step = tween::Move(target, front.GetRandomPoint(), Random::Range(0.2f, 0.4f)).SetEase(Ease::InOutSine);
-    co_await Until([player, front] { return player->Owner().Position().y > front.MaxPoint.y - 1; });
+    co_await Until([player, front] { return !player->CurrentSurface() || player->Owner().Position().y > front.MaxPoint.y - 1; });
 
     step.Kill();
-    const Surface top = *player->GetTopSurface();
-    step = tween::Move(target, top.GetRandomPoint(), 0.2f).SetEase(Ease::InOutSine);
-    co_await Until([player, top] { return player->Owner().Position().z > top.MaxPoint.z + 1; });
-
-    step.Kill();
+    // The wall may be gone by now.
+    if (const Surface* wallTop = player->GetTopSurface()) {
+        const Surface top = *wallTop;
+        step = tween::Move(target, top.GetRandomPoint(), 0.2f).SetEase(Ease::InOutSine);
+        co_await Until([player, top] { return player->Owner().Position().z > top.MaxPoint.z + 1; });
+        step.Kill();
+    }
     tween::Move(target, GetRandomizeTargetPos() + vec::Forward * 5, 0.2f).SetEase(Ease::InOutSine);
 }

@@ -335,9 +335,8 @@ void AlienSlotManager::StartRun(bool isInstant) {
         if (IsStorage(*slot)) slot->CloseArm();
         slot->CloseLevel();
     }
-    // The slots stay behind, and clear out of the camera's way.
+    // The slots stay behind as the alien runs off.
     eventAreaPlayerCanvas->Owner().SetParent(GameManager::Instance()->Owner());
-    TKDeactivate(eventAreaPlayerCanvas, isInstant, fadeSeconds);
     upgradePanel->Deactivate(false, fadeSeconds);
     isRunStarted = true;
     Player::Instance()->SetScaleRate(0);

@@ -166,7 +166,5 @@ Routine TutorialManager::MergeLesson(std::string text) {
         TutorialUIManager::HideText();
         TutorialUIManager::StopDragDropMotion();
     }
-    // The legs can be dragged from here on, so their locks go.
-    AlienSlotManager::Instance()->UnlockLegSlots();
     Announce(TutorialStep::WaitForNextLevel2);
 }

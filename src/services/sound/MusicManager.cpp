@@ -42,11 +42,11 @@ Ref<MusicObject> MusicManager::PlayMusic(Musics type) {
         player.PlayLoop();
     else
         player.Play();
-    manager.activeMusic = &*music;
+    manager.activeMusic = *music;
     return player;
 }
 
 void MusicManager::StopMusic() {
-    const MusicData* music = std::exchange(Instance()->activeMusic, nullptr);
+    const std::optional<MusicData> music = std::exchange(Instance()->activeMusic, std::nullopt);
     if (music && music->MusicObject) music->MusicObject->Stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/MonoSingleton.h"
@@ -43,6 +44,7 @@ private:
     void Update() override;
     bool PlaysNow(const MusicData& music) const;
 
-    const MusicData* activeMusic = nullptr;
+    /// A copy, since the list may change while it plays.
+    std::optional<MusicData> activeMusic;
     GameStates currentState = GameStates::LoadingLevel;
 };
