@@ -4,6 +4,7 @@
 #include "game/bonus/BonusLevelManager.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/SaveData.h"
+#include "game/flow/SessionData.h"
 #include "game/levels/LevelSheet.h"
 #include "game/obstacles/Obstacle.h"
 #include "support/GameTest.h"
@@ -31,6 +32,24 @@ protected:
         Await("the level's end", steer, 90);
     }
 };
+
+TEST_F(CampaignTest, TheFirstLevelPaysANewcomerWhoNeverSteersThoughLessThanSteering) {
+    const auto earned = [this](bool steer) {
+        NewApplication();
+        StartGame({.newPlayer = true});
+        StartRun();
+        if (steer)
+            SteerToTheEnd();
+        else
+            Await(
+                "the level's end", [] { return GameManager::CurrentState() == GameStates::LevelCompleted; }, 90);
+        return SessionData::Instance()->CollectedMoneyInLevel;
+    };
+    const float idle = earned(false);
+    const float steered = earned(true);
+    EXPECT_GE(idle, steered / 5) << "of " << steered;
+    EXPECT_LE(idle, steered / 2) << "of " << steered;
+}
 
 class LevelTest : public CampaignTest {};
 class BonusRoundTest : public CampaignTest {};

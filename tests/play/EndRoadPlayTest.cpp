@@ -29,6 +29,17 @@ protected:
     }
 
     static int BoardsShown() { return int(Finale().GetComponentsInChildren<HighScoreTable>().size()); }
+
+    /// How many capsules of the row show their health.
+    static int Labelled(int row) {
+        return int(std::ranges::count_if(Rows()[size_t(row)]->endRoadBlocks,
+                                         [](Ref<EndRoadBlock> block) { return block->healthText->IsActiveAndEnabled(); }));
+    }
+
+    void RunUntilAhead(int row, float distance) {
+        Await("the alien to near a row",
+              [=] { return Rows()[size_t(row)]->Owner().Position().z - AlienPosition().z < distance; });
+    }
 };
 
 TEST_F(EndRoadPlayTest, ACapsuleStopsTheAlienEvenBetweenTwoLanesAndSetsTheBest) {
@@ -75,6 +86,20 @@ TEST_F(EndRoadPlayTest, ACapsuleShowsItsHealthAndNeverGoesBelowZero) {
     }
     RunSeconds(0.5);
     EXPECT_EQ(block.moneyBlock->Owner().Position(), block.Owner().Position());
+}
+
+TEST_F(EndRoadPlayTest, FarRowsShowTheirHealthOnlyOnceItCanBeRead) {
+    Play("", 3);
+    RunUntilAhead(0, 20);
+    // Further on the rows stand behind one another, and their numbers would run together.
+    EXPECT_EQ(Labelled(0), 3);
+    EXPECT_EQ(Labelled(int(Rows().size()) - 1), 0);
+
+    for (int row = 0; row < 4; ++row)
+        for (Ref<EndRoadBlock> block : Rows()[size_t(row)]->endRoadBlocks) block->Hit(1e6f);
+    RunUntilAhead(4, 20);
+    EXPECT_EQ(Labelled(4), 3);
+    EXPECT_EQ(Labelled(int(Rows().size()) - 1), 0);
 }
 
 TEST_F(EndRoadPlayTest, APilePaysOnceWithTheMultiplier) {

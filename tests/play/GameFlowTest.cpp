@@ -2,6 +2,8 @@
 #include "content/scenes/Scenes.h"
 #include "framework/TimeManager.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/startup/LoadingManager.h"
+#include "framework/startup/TarvoLogoScene.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "framework/wait/Wait.h"
 #include "game/bonus/BonusLevelManager.h"
@@ -18,6 +20,7 @@
 #include "game/road/RoadManager.h"
 #include "game/road/RoadPartHandler.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/tween/Tween.h"
 #include "support/GameTest.h"
 #include "ui/panels/UIManager.h"
@@ -34,6 +37,49 @@ TEST_F(GameFlowTest, TheLogoLeadsToTheMenuAndEveryStartIsCounted) {
     EXPECT_EQ(SaveData::SessionID(), 1);
     Restart();
     EXPECT_EQ(SaveData::SessionID(), 2);
+}
+
+/// Where the logo under `root` stands on the screen: the alien, the sunburst, then each letter of the title.
+std::vector<Rect> LogoOnScreen(const GameObject& root) {
+    std::vector<Rect> parts;
+    for (std::string_view name : {"alien", "rays"}) {
+        const Ref<GameObject> part = root.Find(name);
+        if (part) parts.push_back(EventSystem::ScreenRect(*part).value_or(Rect{}));
+    }
+    if (const Ref<GameObject> title = root.Find("Title"))
+        for (int i = 0; i < title->ChildCount(); ++i) parts.push_back(EventSystem::ScreenRect(title->Child(i)).value_or(Rect{}));
+    return parts;
+}
+
+TEST_F(GameFlowTest, TheCurtainTakesTheLogoOverWhereTheLogoSceneLeavesIt) {
+    for (auto [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        ApplicationOptions options = DefaultOptions();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        NewApplication(options);
+        PrepareGame({.newPlayer = true});
+        content::StartGame();
+
+        std::vector<Rect> leftAt;
+        Await("the loader", [&] {
+            if (const auto logos = FindComponents<TarvoLogoScene>(); !logos.empty() && logos[0]->finalLogo->IsActiveSelf())
+                leftAt = LogoOnScreen(*logos[0]->finalLogo);
+            return bool(LoadingManager::Find());
+        });
+        // The loader's canvas fades out over the curtain.
+        Await("the hand-over", [] { return LoadingManager::Instance()->loadingCG->alpha < 1; });
+        const std::vector<Rect> takenAt = LogoOnScreen(UIManager::Instance()->loadingBlackout->Owner());
+
+        for (size_t i = 0; i < std::min(leftAt.size(), takenAt.size()); ++i) {
+            EXPECT_NEAR(takenAt[i].min.x, leftAt[i].min.x, 1) << "part " << i;
+            EXPECT_NEAR(takenAt[i].min.y, leftAt[i].min.y, 1) << "part " << i;
+            EXPECT_NEAR(takenAt[i].max.x, leftAt[i].max.x, 1) << "part " << i;
+            EXPECT_NEAR(takenAt[i].max.y, leftAt[i].max.y, 1) << "part " << i;
+        }
+        EXPECT_EQ(leftAt.size(), 2 + std::string_view("GRABBLER").size());
+        EXPECT_EQ(takenAt.size(), leftAt.size());
+    }
 }
 
 TEST_F(GameFlowTest, TapsSkipTheLogoOnce) {

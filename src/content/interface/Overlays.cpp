@@ -1,4 +1,5 @@
 #include "content/interface/Screens.h"
+#include "content/ui/Logo.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "ui/hud/FullScreenLoadingIcon.h"
 #include "ui/hud/UiBgDimmer.h"
@@ -49,9 +50,8 @@ void AddLoadingOverlay(GameObject& canvas) {
 UiLoadingBlackout& AddCurtain(GameObject& canvas) {
     GameObject& root = Group(canvas, "Curtain").Owner();
     Backdrop(root).color = Color::Hex(0x43299A);
-    Spin(Rays(root, At(0, 140, 1300, 1300), palette::Offer).Owner(), -20);
-    Pulse(Picture(root, "ui/alien", At(0, 140, 520, 520)).Owner(), 1.06f, 0.8f);
-    Label(root, "GRABBLER", At(0, -260, 800, 170), 160, palette::Slime);
+    // Still, as the start-up screens leave it: they uncover the curtain at start, and hand the logo over to it.
+    AddLogo(root);
 
     UiLoadingBlackout& curtain = root.Add<UiLoadingBlackout>();
     curtain.versionTmp = InkLabel(root, "", At(0, -400, 600, 50), 40, Color::Hex(0xB896FF));

@@ -3,6 +3,7 @@
 #include "content/parts/PartTuning.h"
 #include "content/road/Road.h"
 #include "content/ui/Kit.h"
+#include "game/endroad/CapsuleLabelSight.h"
 #include "game/endroad/EndRoadBlock.h"
 #include "game/endroad/EndRoadFeature.h"
 #include "game/endroad/EndRoadHandler.h"
@@ -88,6 +89,7 @@ Template<RoadPartHandler> EndRoadTemplate(const PartTuning::EndRoad& plan) {
                 EndRoadFeature& feature = root.Add<EndRoadFeature>();
                 road.roadFeature = feature;
                 feature.endRoadPlanner = AddRows(road, plan);
+                root.Add<CapsuleLabelSight>().planner = feature.endRoadPlanner;
                 feature.highScoreTableOffset = {RoadWidth / 2 + 0.3f, 0, 0};
                 feature.highScoreTables = {AddBoard(root, 1), AddBoard(root, 1), AddBoard(root, 0.85f)};
                 AddModel(root, "FinishLine", BuildFinishLine);

@@ -19,10 +19,12 @@ bool SettingsManager::DevMode() { return TKPlayerPrefs::GetBool(DevModeKey, Inst
 
 void SettingsManager::SetDevMode(bool value) { TKPlayerPrefs::SetBool(DevModeKey, value); }
 
+bool SettingsManager::IsTabletShaped(Vec2 screenSize) { return screenSize.y / screenSize.x < TabletRatio; }
+
 void SettingsManager::Awake() {
     MonoSingleton::Awake();
     const float ratio = Screen::Size().y / Screen::Size().x;
-    isIpad = ratio < TabletRatio;
+    isIpad = IsTabletShaped(Screen::Size());
     isIPhoneX = ratio > TallRatio;
     Screen::SetTargetFrameRate(FramesPerSecond);
     Input::SetMultiTouchEnabled(multiTouchEnabled);

@@ -39,6 +39,8 @@ public:
     static void SetIsIPhoneX(bool value) { isIPhoneX = value; }
     /// The interface's reference resolution on a tablet.
     static Vec2 IpadResolutionScaler() { return {2200, 2200}; }
+    /// Whether a screen of this size is tablet-shaped, as `IsIpad` will say once the manager has woken.
+    static bool IsTabletShaped(Vec2 screenSize);
 
     static bool DevMode();
     static void SetDevMode(bool value);

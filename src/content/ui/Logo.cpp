@@ -1,0 +1,38 @@
+#include "content/ui/Logo.h"
+
+#include "content/ui/Kit.h"
+#include "platform/tween/Ease.h"
+
+namespace content::kit {
+namespace {
+
+constexpr std::string_view Title = "GRABBLER";
+constexpr float LetterPitch = 121;
+constexpr float TitleHeight = -130;
+
+}  // namespace
+
+Logo AddLogo(GameObject& parent) {
+    Logo logo;
+    logo.rays = Rays(parent, At(0, 240, 1300, 1300), palette::Offer.WithAlpha(0.8f)).Owner();
+    logo.alien = Picture(parent, "ui/alien", At(0, 240, 440, 440)).Owner();
+    GameObject& title = Node(parent, "Title");
+    for (size_t i = 0; i < Title.size(); ++i) {
+        const float x = (float(i) - float(Title.size() - 1) / 2) * LetterPitch;
+        logo.letters.push_back(Label(title, std::string(1, Title[i]), At(x, TitleHeight, 220, 260), 200, palette::Slime).Owner());
+    }
+    logo.Pose(Logo::FilmSeconds);
+    return logo;
+}
+
+/// The alien springs up in a sunburst, and the letters of the title drop in below it one by one.
+void Logo::Pose(float seconds) const {
+    const auto pop = [&](float start, float length) {
+        return tween::Evaluate(Ease::OutBack, InverseLerp(start, start + length, seconds));
+    };
+    rays->SetLocalScale(pop(0.1f, 0.7f)).SetLocalEuler({0, 0, -40 * pop(0, FilmSeconds)});
+    alien->SetLocalScale(pop(0, 0.5f)).SetLocalEuler({0, 0, 25 * (1 - pop(0.1f, 0.7f))});
+    for (size_t i = 0; i < letters.size(); ++i) letters[i]->SetLocalScale(pop(0.5f + 0.09f * float(i), 0.35f));
+}
+
+}  // namespace content::kit
