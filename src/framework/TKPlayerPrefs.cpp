@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "framework/text/Base64.h"
 #include "platform/core/Culture.h"
@@ -181,7 +183,15 @@ template <class T> T GetAsFloats(Key key, T ifMissing, T ifShort) {
 void SetString(Key key, std::string_view value) { Prefs::SetString(key, value); }
 std::string GetString(Key key, std::string_view defaultValue) { return Prefs::GetString(key, defaultValue); }
 void SetInt(Key key, int value) { Prefs::SetInt(key, value); }
-int GetInt(Key key, int defaultValue) { return Prefs::GetInt(key, defaultValue); }
+int GetInt(Key key, int defaultValue) {
+    // A file that was edited, or written by another program, may give a whole number as 39.0 or 3.9e1.
+    const auto found = Prefs::All().find(key);
+    const float* number = found == Prefs::All().end() ? nullptr : std::get_if<float>(&found->second);
+    if (number && std::trunc(*number) == *number && double(*number) >= std::numeric_limits<int>::min() &&
+        double(*number) <= std::numeric_limits<int>::max())
+        return int(*number);
+    return Prefs::GetInt(key, defaultValue);
+}
 int GetCount(Key key, int defaultValue) { return std::clamp(GetInt(key, defaultValue), 0, MaxCount); }
 void SetFloat(Key key, float value) { Prefs::SetFloat(key, value); }
 float GetFloat(Key key, float defaultValue) { return Prefs::GetFloat(key, defaultValue); }

@@ -20,6 +20,7 @@ enum class ArrayType : uint8_t { Float, Int32, Bool, String, Vector2, Vector3, Q
 void SetString(Key key, std::string_view value);
 std::string GetString(Key key, std::string_view defaultValue = "");
 void SetInt(Key key, int value);
+/// A whole number that is stored as a float reads as that int.
 int GetInt(Key key, int defaultValue = 0);
 /// More than play ever counts up to, and small enough for sums and products that do not overflow.
 inline constexpr int MaxCount = 1'000'000;

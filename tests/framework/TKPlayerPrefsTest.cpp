@@ -1,6 +1,7 @@
 #include "framework/TKPlayerPrefs.h"
 #include "platform/core/Culture.h"
 #include "platform/device/Prefs.h"
+#include "platform/device/PrefsFile.h"
 #include "support/EngineTest.h"
 
 using namespace TKPlayerPrefs;
@@ -76,6 +77,16 @@ TEST_F(TKPlayerPrefsTest, CorruptValuesAreLoggedAndGiveTheDefault) {
     expectRefused({"AgM=", "Av////8F", "Av///38F"}, corrupt, [] { return GetBoolArray("key").empty(); });
     expectRefused({"AwIB", "|abc", "AwIB|ab"}, corrupt, [] { return GetStringArray("key").empty(); });
     expectRefused({"AQEAAAA="}, "key is not a Float array", [] { return GetFloatArray("key").empty(); });
+}
+
+TEST_F(TKPlayerPrefsTest, AWholeNumberInFloatFormReadsAsAnInt) {
+    Prefs::Replace(*PrefsFile::Parse(R"({"level": 39.0, "exponent": 3.9e1, "negative": -2.0, "flag": 1.0,
+                                          "time_lowBits": -1.0, "time_highBits": 2.0, "half": 39.5, "huge": 3e9})"));
+    for (const auto& [key, value] : {std::pair{"level", 39}, {"exponent", 39}, {"negative", -2}, {"half", -7}, {"huge", -7}})
+        EXPECT_EQ(GetInt(key, -7), value) << key;
+    EXPECT_TRUE(GetBool("flag"));
+    EXPECT_EQ(GetCount("level"), 39);
+    EXPECT_EQ(GetLong("time"), 0x2'FFFF'FFFFL);
 }
 
 TEST_F(TKPlayerPrefsTest, OnlyADefaultArrayIsStoredOnReading) {
