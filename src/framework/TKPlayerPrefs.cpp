@@ -64,10 +64,18 @@ std::array<float*, 3> Words(Vec3& v) { return {&v.x, &v.y, &v.z}; }
 std::array<float*, 4> Words(Quat& v) { return {&v.x, &v.y, &v.z, &v.w}; }
 std::array<float*, 4> Words(Color& v) { return {&v.r, &v.g, &v.b, &v.a}; }
 
-template <class T> std::optional<std::string> Pack(Key, const std::vector<T>& items) {
+template <class T> std::optional<std::string> Pack(Key key, const std::vector<T>& items) {
     Bytes bytes{uint8_t(TypeOf<T>)};
     for (T item : items)
-        for (auto* word : Words(item)) AppendWord(bytes, std::bit_cast<uint32_t>(*word));
+        for (auto* word : Words(item)) {
+            if constexpr (!std::is_same_v<T, int>) {
+                if (!std::isfinite(*word)) {
+                    Log::Error("Cannot store {} under {}", *word, key);
+                    return std::nullopt;
+                }
+            }
+            AppendWord(bytes, std::bit_cast<uint32_t>(*word));
+        }
     return base64::Encode(bytes);
 }
 
@@ -214,7 +222,14 @@ int64_t GetLong(Key key, int64_t defaultValue) {
     return high << 32 | low;
 }
 
-void SetDouble(Key key, double value) { SetString(key, DoubleText(value)); }
+void SetDouble(Key key, double value) {
+    // Infinity would read back as the default, and so would the largest doubles, which round up past the largest there is.
+    const std::string text = DoubleText(value);
+    if (ParseNumber(text))
+        SetString(key, text);
+    else
+        Log::Error("Cannot store {} under {}", value, key);
+}
 
 double GetDouble(Key key, double defaultReturn) {
     std::string text = Prefs::HasKey(key) ? GetString(key) : DoubleText(defaultReturn);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "framework/TKPlayerPrefs.h"
 #include "platform/core/Culture.h"
 #include "platform/device/Prefs.h"
@@ -87,6 +89,22 @@ TEST_F(TKPlayerPrefsTest, AWholeNumberInFloatFormReadsAsAnInt) {
     EXPECT_TRUE(GetBool("flag"));
     EXPECT_EQ(GetCount("level"), 39);
     EXPECT_EQ(GetLong("time"), 0x2'FFFF'FFFFL);
+}
+
+TEST_F(TKPlayerPrefsTest, ANumberThatIsNotFiniteIsRefusedAndTheValueBeforeStays) {
+    SetDouble("money", 5);
+    // The largest double is finite, but not once it is rounded to the digits that are stored.
+    for (double value : {HUGE_VAL, -HUGE_VAL, std::nan(""), std::numeric_limits<double>::max()}) {
+        SetDouble("money", value);
+        EXPECT_EQ(GetDouble("money"), 5) << value;
+    }
+    SetVector3("place", {1, 2, 3});
+    for (float value : {HUGE_VALF, std::nanf("")}) {
+        EXPECT_FALSE(SetVector3("place", {1, value, 3}));
+        EXPECT_FALSE(SetFloatArray("place", {value}));
+    }
+    EXPECT_EQ(GetVector3("place"), Vec3(1, 2, 3));
+    EXPECT_EQ(TakeError("Cannot store"), 8);
 }
 
 TEST_F(TKPlayerPrefsTest, OnlyADefaultArrayIsStoredOnReading) {
