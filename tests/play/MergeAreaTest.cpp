@@ -201,6 +201,20 @@ TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
     EXPECT_FALSE(ArmExperienceBar::isOffer() || UiInputBlocker::IsBlocking());
 }
 
+TEST_F(MergeAreaTest, ALimbInALockedSlotRisesWithTheArmLevel) {
+    StoreVeteran(3, {{Arm, 1}, {Leg, 1}, {Storage + 2, 1}});
+    KeepTheBooks();
+    StartInMergeArea();
+    ASSERT_FALSE(Slot(Storage + 2).IsUnlocked());
+    ArmExperienceBar::Instance()->OfferAccepted();
+    RunFrames(1);
+    EXPECT_EQ(Stored(Arm), 2);
+    EXPECT_EQ(Stored(Storage + 2), 2);
+
+    while (!Slot(Storage + 2).IsUnlocked()) TarvoUpgradeManager::RaiseLevel(UpgradeType::SlotCount);
+    EXPECT_EQ(Shown(Storage + 2), 2);
+}
+
 TEST_F(MergeAreaTest, AnAlienThatIsStoredWithoutLimbsGetsANewPlayersAndStoresThem) {
     StoreVeteran(4, {});
     KeepTheBooks();

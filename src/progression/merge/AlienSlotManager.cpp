@@ -225,8 +225,16 @@ void AlienSlotManager::Place(LimbSlot& slot, LimbTypes level) {
 void AlienSlotManager::CheckSlotsForArmLevel() {
     ReturnHeldLimb();
     const std::vector<int> before = currentLegData;
-    for (Ref<LimbSlot> slot : allSlots)
-        if (slot->slotType != LimbSlotType::Cursor) slot->CheckForArmLevel();
+    const int armLevel = ArmExperienceBar::CurrentLevel();
+    for (Ref<LimbSlot> slot : allSlots) {
+        if (slot->slotType == LimbSlotType::Cursor) continue;
+        if (slot->IsUnlocked()) {
+            slot->CheckForArmLevel();
+        } else if (int& level = EntryOf(*slot); level > 0) {
+            // Unseen until the slot opens, but raised like the others.
+            level = std::max(level, armLevel);
+        }
+    }
     if (currentLegData != before) SaveSlotData(true);
 }
 
