@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "framework/text/Base64.h"
 #include "platform/core/Culture.h"
@@ -62,10 +64,18 @@ std::array<float*, 3> Words(Vec3& v) { return {&v.x, &v.y, &v.z}; }
 std::array<float*, 4> Words(Quat& v) { return {&v.x, &v.y, &v.z, &v.w}; }
 std::array<float*, 4> Words(Color& v) { return {&v.r, &v.g, &v.b, &v.a}; }
 
-template <class T> std::optional<std::string> Pack(Key, const std::vector<T>& items) {
+template <class T> std::optional<std::string> Pack(Key key, const std::vector<T>& items) {
     Bytes bytes{uint8_t(TypeOf<T>)};
     for (T item : items)
-        for (auto* word : Words(item)) AppendWord(bytes, std::bit_cast<uint32_t>(*word));
+        for (auto* word : Words(item)) {
+            if constexpr (!std::is_same_v<T, int>) {
+                if (!std::isfinite(*word)) {
+                    Log::Error("Cannot store {} under {}", *word, key);
+                    return std::nullopt;
+                }
+            }
+            AppendWord(bytes, std::bit_cast<uint32_t>(*word));
+        }
     return base64::Encode(bytes);
 }
 
@@ -181,7 +191,15 @@ template <class T> T GetAsFloats(Key key, T ifMissing, T ifShort) {
 void SetString(Key key, std::string_view value) { Prefs::SetString(key, value); }
 std::string GetString(Key key, std::string_view defaultValue) { return Prefs::GetString(key, defaultValue); }
 void SetInt(Key key, int value) { Prefs::SetInt(key, value); }
-int GetInt(Key key, int defaultValue) { return Prefs::GetInt(key, defaultValue); }
+int GetInt(Key key, int defaultValue) {
+    // A file that was edited, or written by another program, may give a whole number as 39.0 or 3.9e1.
+    const auto found = Prefs::All().find(key);
+    const float* number = found == Prefs::All().end() ? nullptr : std::get_if<float>(&found->second);
+    if (number && std::trunc(*number) == *number && double(*number) >= std::numeric_limits<int>::min() &&
+        double(*number) <= std::numeric_limits<int>::max())
+        return int(*number);
+    return Prefs::GetInt(key, defaultValue);
+}
 int GetCount(Key key, int defaultValue) { return std::clamp(GetInt(key, defaultValue), 0, MaxCount); }
 void SetFloat(Key key, float value) { Prefs::SetFloat(key, value); }
 float GetFloat(Key key, float defaultValue) { return Prefs::GetFloat(key, defaultValue); }
@@ -204,7 +222,14 @@ int64_t GetLong(Key key, int64_t defaultValue) {
     return high << 32 | low;
 }
 
-void SetDouble(Key key, double value) { SetString(key, DoubleText(value)); }
+void SetDouble(Key key, double value) {
+    // Infinity would read back as the default, and so would the largest doubles, which round up past the largest there is.
+    const std::string text = DoubleText(value);
+    if (ParseNumber(text))
+        SetString(key, text);
+    else
+        Log::Error("Cannot store {} under {}", value, key);
+}
 
 double GetDouble(Key key, double defaultReturn) {
     std::string text = Prefs::HasKey(key) ? GetString(key) : DoubleText(defaultReturn);

@@ -20,6 +20,7 @@ enum class ArrayType : uint8_t { Float, Int32, Bool, String, Vector2, Vector3, Q
 void SetString(Key key, std::string_view value);
 std::string GetString(Key key, std::string_view defaultValue = "");
 void SetInt(Key key, int value);
+/// A whole number that is stored as a float reads as that int.
 int GetInt(Key key, int defaultValue = 0);
 /// More than play ever counts up to, and small enough for sums and products that do not overflow.
 inline constexpr int MaxCount = 1'000'000;
@@ -31,7 +32,7 @@ bool SetBool(Key key, bool value);
 bool GetBool(Key key, bool defaultValue = false);
 void SetLong(Key key, int64_t value);
 int64_t GetLong(Key key, int64_t defaultValue = 0);
-/// Kept to 15 significant digits.
+/// Kept to 15 significant digits. A value that is not finite, or would not be at 15 digits, is refused with an error.
 void SetDouble(Key key, double value);
 double GetDouble(Key key, double defaultReturn = 0);
 void SetTimestamp(Key key, DateTime time);
@@ -58,7 +59,8 @@ Quat GetQuaternion(Key key, Quat defaultValue = NoRotation);
 bool SetColor(Key key, Color color);
 Color GetColor(Key key, Color defaultValue = Color::Clear);
 
-/// Writes an array of int, float, bool, string, Vec2, Vec3, Quat or Color. Refuses a string of over 255 characters.
+/// Writes an array of int, float, bool, string, Vec2, Vec3, Quat or Color. Refuses a string of over 255 characters, and a
+/// float that is not finite.
 template <class T> struct ArraySetter {
     bool operator()(Key key, const std::vector<T>& items) const;
 };

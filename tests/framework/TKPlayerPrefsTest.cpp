@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "framework/TKPlayerPrefs.h"
 #include "platform/core/Culture.h"
 #include "platform/device/Prefs.h"
+#include "platform/device/PrefsFile.h"
 #include "support/EngineTest.h"
 
 using namespace TKPlayerPrefs;
@@ -76,6 +79,32 @@ TEST_F(TKPlayerPrefsTest, CorruptValuesAreLoggedAndGiveTheDefault) {
     expectRefused({"AgM=", "Av////8F", "Av///38F"}, corrupt, [] { return GetBoolArray("key").empty(); });
     expectRefused({"AwIB", "|abc", "AwIB|ab"}, corrupt, [] { return GetStringArray("key").empty(); });
     expectRefused({"AQEAAAA="}, "key is not a Float array", [] { return GetFloatArray("key").empty(); });
+}
+
+TEST_F(TKPlayerPrefsTest, AWholeNumberInFloatFormReadsAsAnInt) {
+    Prefs::Replace(*PrefsFile::Parse(R"({"level": 39.0, "exponent": 3.9e1, "negative": -2.0, "flag": 1.0,
+                                          "time_lowBits": -1.0, "time_highBits": 2.0, "half": 39.5, "huge": 3e9})"));
+    for (const auto& [key, value] : {std::pair{"level", 39}, {"exponent", 39}, {"negative", -2}, {"half", -7}, {"huge", -7}})
+        EXPECT_EQ(GetInt(key, -7), value) << key;
+    EXPECT_TRUE(GetBool("flag"));
+    EXPECT_EQ(GetCount("level"), 39);
+    EXPECT_EQ(GetLong("time"), 0x2'FFFF'FFFFL);
+}
+
+TEST_F(TKPlayerPrefsTest, ANumberThatIsNotFiniteIsRefusedAndTheValueBeforeStays) {
+    SetDouble("money", 5);
+    // The largest double is finite, but not once it is rounded to the digits that are stored.
+    for (double value : {HUGE_VAL, -HUGE_VAL, std::nan(""), std::numeric_limits<double>::max()}) {
+        SetDouble("money", value);
+        EXPECT_EQ(GetDouble("money"), 5) << value;
+    }
+    SetVector3("place", {1, 2, 3});
+    for (float value : {HUGE_VALF, std::nanf("")}) {
+        EXPECT_FALSE(SetVector3("place", {1, value, 3}));
+        EXPECT_FALSE(SetFloatArray("place", {value}));
+    }
+    EXPECT_EQ(GetVector3("place"), Vec3(1, 2, 3));
+    EXPECT_EQ(TakeError("Cannot store"), 8);
 }
 
 TEST_F(TKPlayerPrefsTest, OnlyADefaultArrayIsStoredOnReading) {

@@ -9,6 +9,7 @@
 #include "progression/merge/SpeedAndPowerTextManager.h"
 #include "progression/merge/UiMergeAreaInfo.h"
 #include "progression/upgrades/TarvoUpgradeManager.h"
+#include "tools/playtest/LimbLedger.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/map/UiMapManager.h"
 
@@ -28,11 +29,21 @@ protected:
 
     static void StoreCurrency(const std::string& name, double amount) { TKPlayerPrefs::SetDouble("Currency" + name, amount); }
 
+    /// Has the scripted player's books of the limbs kept from the next start on; they log what they cannot explain.
+    void KeepTheBooks() {
+        afterEachFrame = [this] {
+            if (!books) books = std::make_unique<LimbLedger>();
+            books->Frame();
+        };
+    }
+
     /// Leaves the player with exactly the price of the next arm.
     void AffordAnArm() {
         CurrencyManager::CurrencyAdd(TarvoUpgradeManager::GetPrice(UpgradeType::LegCount) - float(Money()), CurrencyType::Money);
         RunFrames(2);
     }
+
+    std::unique_ptr<LimbLedger> books;
 };
 
 TEST_F(MergeAreaTest, DropsPlaceMergeSwapOrFlyBack) {
@@ -203,6 +214,61 @@ TEST_F(MergeAreaTest, TheArmLevelRaisesAndSavesLimbsAndStopsAtNine) {
     EXPECT_EQ(Stored(Leg), 9);
     EXPECT_EQ(Stored(Storage), 9);
     EXPECT_FALSE(ArmExperienceBar::isOffer() || UiInputBlocker::IsBlocking());
+}
+
+TEST_F(MergeAreaTest, ALimbInALockedSlotRisesWithTheArmLevel) {
+    StoreVeteran(3, {{Arm, 1}, {Leg, 1}, {Storage + 2, 1}});
+    KeepTheBooks();
+    StartInMergeArea();
+    ASSERT_FALSE(Slot(Storage + 2).IsUnlocked());
+    ArmExperienceBar::Instance()->OfferAccepted();
+    RunFrames(1);
+    EXPECT_EQ(Stored(Arm), 2);
+    EXPECT_EQ(Stored(Storage + 2), 2);
+
+    while (!Slot(Storage + 2).IsUnlocked()) TarvoUpgradeManager::RaiseLevel(UpgradeType::SlotCount);
+    EXPECT_EQ(Shown(Storage + 2), 2);
+}
+
+TEST_F(MergeAreaTest, AnAlienThatIsStoredWithoutLimbsGetsANewPlayersAndStoresThem) {
+    StoreVeteran(4, {});
+    KeepTheBooks();
+    StartInMergeArea();
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        EXPECT_EQ(Stored(slot), slot == Arm || slot == Leg ? 1 : 0) << slot;
+        EXPECT_EQ(Shown(slot), Stored(slot)) << slot;
+    }
+}
+
+TEST_F(MergeAreaTest, ALayoutOfAnotherLengthKeepsTheLimbsThatCanBeRead) {
+    // Beyond the last slot, limbs that have no place.
+    std::vector<int> longer(SlotCount, 0);
+    longer.resize(SlotCount + 5, 7);
+    longer[Arm] = 3;
+    longer[Leg] = 4;
+    longer[Storage] = 5;
+    const struct {
+        const char* what;
+        std::vector<int> layout;
+        std::map<int, int> kept;
+    } cases[] = {
+        // The rest as a new player has it: here the first leg.
+        {"shorter", {2, 9, 42, -1}, {{Arm, 2}, {Arm + 1, 9}, {Leg, 1}}},
+        {"longer", longer, {{Arm, 3}, {Leg, 4}, {Storage, 5}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        StoreVeteran(4, {});
+        SaveData::SetAllSlotsData(test.layout);
+        StartInMergeArea();
+        EXPECT_EQ(TakeError(fmt::format("AllSlotsData holds {} slots instead of {}", test.layout.size(), SlotCount)), 1);
+        ASSERT_EQ(SaveData::AllSlotsData().size(), size_t(SlotCount));
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            const auto kept = test.kept.find(slot);
+            EXPECT_EQ(Stored(slot), kept == test.kept.end() ? 0 : kept->second) << slot;
+            EXPECT_EQ(Shown(slot), Stored(slot)) << slot;
+        }
+    }
 }
 
 TEST_F(MergeAreaTest, TheTenthArmsGiftComesAgainUntilItIsClaimed) {

@@ -60,9 +60,9 @@ LimbLedger::LimbLedger() {
 void LimbLedger::Frame() {
     const std::vector<int> slots = Levels(SaveData::AllSlotsData());
     const std::vector<int> claimed = Levels(SaveData::ClaimLimbs());
-    const bool isLaidOut = !SaveData::AllSlotsData().empty();
+    const bool isLaidOut = !slots.empty();
     if (started) CheckClaims(claimed);
-    // The merge area stores its first layout when the game is new.
+    // The merge area stores its first layout when the game is new, and a new player's limbs for a layout that has none.
     if (started && wasLaidOut) CheckSlots(slots, Beyond(claimedBefore, claimed));
     CheckShown();
     started = true;

@@ -124,10 +124,18 @@ void AlienSlotManager::Init() {
 }
 
 void AlienSlotManager::LoadLayout() {
-    currentLegData = SaveData::AllSlotsData();
-    if (currentLegData.size() != allSlots.size()) {
+    const std::vector<int> stored = SaveData::AllSlotsData();
+    currentLegData = stored;
+    if (stored.size() != allSlots.size()) {
+        // A layout of another length keeps each limb that it holds in a place that there is; the rest is a new player's.
         currentLegData.clear();
         for (Ref<LimbSlot> slot : allSlots) currentLegData.push_back(int(slot->defaultLegType));
+        for (size_t i = 0; i < std::min(stored.size(), allSlots.size()); ++i)
+            if (InRange(stored[i]) == stored[i]) currentLegData[i] = stored[i];
+        // An empty one is a new player's, or was logged as corrupt when it was read.
+        if (!stored.empty())
+            Log::Error("{} holds {} slots instead of {}; the limbs that could be read are kept", SaveData::AllSlotsDataKey,
+                       stored.size(), allSlots.size());
         SaveSlotData(false);
     }
     if (GameManager::IsBonusLevel()) {
@@ -140,6 +148,7 @@ void AlienSlotManager::LoadLayout() {
     // The alien needs an arm and a leg to set out. A damaged save that leaves it fewer limbs gets the first two back.
     if (Count(allSlots, [&](const LimbSlot& slot) { return slot.IsUnlocked() && EntryOf(slot) > 0; }) >= 2) return;
     for (Ref<LimbSlot> slot : allSlots) EntryOf(*slot) = std::max(EntryOf(*slot), int(slot->defaultLegType));
+    SaveSlotData(false);
 }
 
 void AlienSlotManager::InitSlots() {
@@ -216,8 +225,16 @@ void AlienSlotManager::Place(LimbSlot& slot, LimbTypes level) {
 void AlienSlotManager::CheckSlotsForArmLevel() {
     ReturnHeldLimb();
     const std::vector<int> before = currentLegData;
-    for (Ref<LimbSlot> slot : allSlots)
-        if (slot->slotType != LimbSlotType::Cursor) slot->CheckForArmLevel();
+    const int armLevel = ArmExperienceBar::CurrentLevel();
+    for (Ref<LimbSlot> slot : allSlots) {
+        if (slot->slotType == LimbSlotType::Cursor) continue;
+        if (slot->IsUnlocked()) {
+            slot->CheckForArmLevel();
+        } else if (int& level = EntryOf(*slot); level > 0) {
+            // Unseen until the slot opens, but raised like the others.
+            level = std::max(level, armLevel);
+        }
+    }
     if (currentLegData != before) SaveSlotData(true);
 }
 
