@@ -67,6 +67,25 @@ TEST_F(LevelSheetTest, ABadRowIsRefusedWithItsPlace) {
     EXPECT_THROW(ReadLevelSheet("10, M, MONEY\n9, F, Level End", "sheet"), AssetError);
 }
 
+TEST_F(LevelSheetTest, ASheetFromASpreadsheetReadsAsItsText) {
+    const std::string sheet = "# A comment\n1, M, MONEY\n9, F, Level End";
+    EXPECT_EQ(ReadLevelSheet("\xEF\xBB\xBF" + sheet, "sheet").GetAllData().size(), 2u);
+}
+
+TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
+    std::string longSheet;
+    for (int row = 0; row < 500; ++row) longSheet += "1, M, MONEY\n";
+    const GroupSeats seats = {{HumanParserAttributeType::Normal, 3}, {HumanParserAttributeType::HumanTruck, 2}};
+    const std::pair<std::string, std::string> sheets[] = {
+        {longSheet + "9, F, Level End", "sheet: row 501, cell 1"},
+        {"1, M, HG, NNFN, 3-4\n9, F, Level End", "sheet: row 1, cell 4: this group has room for at most 3 humans"},
+        {"1, M, HG, NNF, 3-4\n2, M, CAR1, NNN, 6\n9, F, Level End", "sheet: row 2, cell 4"},
+    };
+    for (const auto& [sheet, fault] : sheets)
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet, "sheet", seats); }).starts_with(fault)) << fault;
+    EXPECT_EQ(ReadLevelSheet("1, M, HG, NNF, 3-4\n9, F, Level End", "sheet", seats).humanGroupData.size(), 1u);
+}
+
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     const auto expectRefused = [](const std::string& file, const std::string& field, const std::string& before, auto read) {
         std::string text = Assets::ReadText(file);
@@ -76,5 +95,5 @@ TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     };
     expectRefused("tuning/GameSettings.json", "ArmGateLevelHitRequirements", "0, ", GameSettings::Read);
     expectRefused("tuning/HittableSettings.json", "Fat", "-1, ", HittableSettings::Read);
-    expectRefused("levels/Campaign.json", "repeatIndex", "99", LevelCampaign::Read);
+    expectRefused("levels/Campaign.json", "repeatIndex", "99", [](const DataValue& data) { LevelCampaign::Read(data); });
 }

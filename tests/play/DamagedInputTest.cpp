@@ -121,6 +121,46 @@ TEST_F(DamagedInputTest, TuningFiles) {
     }
 }
 
+TEST_F(DamagedInputTest, WhatTheGameCannotPlayIsRefusedWithItsFileAndField) {
+    const TempDir assets;
+    fs::copy(Assets::Path(""), assets.Path(), fs::copy_options::recursive);
+    ApplicationOptions options = DefaultOptions();
+    options.assetsDir = assets.Path();
+    struct Change {
+        std::string file, after, from, to, field;
+    };
+    const Change changes[] = {
+        {"tuning/GameSettings.json", "", "\"CharacterMovementSpeed\": 10", "\"CharacterMovementSpeed\": 3e38",
+         "CharacterMovementSpeed"},
+        {"tuning/Humans.json", "", "\"eggs\": 1,", "\"eggs\": 2147483647,", "rewards.Normal.eggs"},
+        {"tuning/Upgrades.json", "PermanentGateArmBaseLevel", "\"upgradeBaseValue\": 1", "\"upgradeBaseValue\": 3e38",
+         "properties[0].upgradeBaseValue"},
+        {"tuning/Upgrades.json", "PermanentGateArmBaseLevel", "\"maxLevel\": 9", "\"maxLevel\": 12", "properties[0]"},
+        {"tuning/Collectables.json", "", "\"amount\": 4", "\"amount\": 2147483647", "amount"},
+        {"levels/Campaign.json", "", "\"01.csv\"", "\"../levels/01.csv\"", "allLevels[0]"},
+        {"levels/Campaign.json", "", "\"01.csv\"", fmt::format("\"{}\"", (assets.Path() / "levels" / "01.csv").string()),
+         "allLevels[0]"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.to);
+        const fs::path file = assets.Path() / change.file;
+        const std::string sound = Assets::ReadFile(file);
+        std::string text = sound;
+        const size_t at = text.find(change.from, text.find(change.after));
+        ASSERT_NE(at, text.npos);
+        std::ofstream(file) << text.replace(at, change.from.size(), change.to);
+        NewApplication(options);
+        try {
+            content::RegisterScenes();
+            ADD_FAILURE() << "accepted";
+        } catch (const AssetError& error) {
+            const std::string fault = error.what();
+            EXPECT_TRUE(fault.starts_with(change.file + ": ") && fault.find(change.field) != fault.npos) << fault;
+        }
+        std::ofstream(file) << sound;
+    }
+}
+
 TEST_F(DamagedInputTest, RichText) {
     Feed("Get <color=#00FF00>Lvl <size=150%>3</size></color> <size=40>\u00e9\U0001F47D<sprite=0>", 2000,
          [](const std::string& text) {

@@ -22,3 +22,25 @@ foreach(file ${files} levels/Campaign.json levels/17.csv)
     expect_refusal("${words}${file}: ${words}" --assets ${WORK}/assets)
     file(COPY_FILE ${ASSETS}/${file} ${WORK}/assets/${file})
 endforeach()
+
+# The scripted player beside a damaged bake: the atlas lacks a picture that the start shows, then its sheets are gone. The
+# game opens its window and sound before the first picture, so it is left out here.
+if(NOT PROGRAM MATCHES "playtest$")
+    return()
+endif()
+get_filename_component(built ${PROGRAM} DIRECTORY)
+get_filename_component(name ${PROGRAM} NAME)
+file(COPY ${built}/baked DESTINATION ${WORK}/beside)
+file(CREATE_LINK ${PROGRAM} ${WORK}/beside/${name} COPY_ON_ERROR)
+set(PROGRAM ${WORK}/beside/${name})
+
+file(STRINGS ${built}/baked/sprites.txt index)
+list(FILTER index EXCLUDE REGEX "^sprite ui/plate ")
+list(JOIN index "\n" index)
+file(WRITE ${WORK}/beside/baked/sprites.txt "${index}\n")
+expect_refusal("${words}/sprites.txt: the picture \"ui/plate\"${words}" --assets ${ASSETS})
+
+file(COPY_FILE ${built}/baked/sprites.txt ${WORK}/beside/baked/sprites.txt)
+file(GLOB sheets ${WORK}/beside/baked/sheet*.png)
+file(REMOVE ${sheets})
+expect_refusal("${words}/sheet[0-9]+\\.png: ${words}the picture \"${words}\"" --assets ${ASSETS})

@@ -11,19 +11,23 @@
 namespace content {
 namespace {
 
+/// What the game can play. The alien's speed is multiplied by that of each of its legs.
+constexpr FieldRange Ranges[] = {
+    {"health", 0.01f, 1e6f}, {"rate", 0.01f, 100}, {"speed", 0.5f, 2}, {"range", 0.01f, 10}, {"damage", 0.01f, 1e6f},
+};
+
 LimbData ReadLevel(const DataValue& entry, LimbTypes level) {
-    constexpr float Least = 0.01f;
     return std::make_shared<LimbTypeData>(LimbTypeData{
         .LimbType = level,
         .ArmMesh = TentacleMesh(level, LimbType::Arm),
         .LegMesh = TentacleMesh(level, LimbType::Leg),
-        .Health = entry["health"].Float(Least),
+        .Health = entry.Float("health", Ranges),
         .MainArmRendererMaterials = {Material::Standard()},
         .MainLegRendererMaterials = {Material::Standard()},
-        .BonusAttackRateMultiplier = entry["rate"].Float(Least),
-        .BonusMoveSpeedMultiplier = entry["speed"].Float(Least),
-        .BonusAttackRangeMultiplier = entry["range"].Float(Least),
-        .BonusAttackDamageMultiplier = entry["damage"].Float(Least),
+        .BonusAttackRateMultiplier = entry.Float("rate", Ranges),
+        .BonusMoveSpeedMultiplier = entry.Float("speed", Ranges),
+        .BonusAttackRangeMultiplier = entry.Float("range", Ranges),
+        .BonusAttackDamageMultiplier = entry.Float("damage", Ranges),
     });
 }
 

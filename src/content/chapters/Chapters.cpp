@@ -123,13 +123,16 @@ struct Chapter {
     int money = 0;
 };
 
+/// The reward for reaching a chapter's UFO.
+constexpr FieldRange Ranges[] = {{"money", 0, 1e9f}};
+
 std::vector<Chapter> ReadChapters() {
     std::vector<Chapter> chapters;
     for (const DataValue& data : DataValue::Load("tuning/Chapters.json")["chapters"].Items(1)) {
         const SpritePtr picture = Sprite::Find("map/" + data["picture"].Text());
         const std::string horizon = "map/" + data["picture"].Text() + "_horizon";
         if (!picture || !Sprite::Find(horizon)) data["picture"].Fail("there is no such picture");
-        chapters.push_back({{data["name"].Text(), picture, picture}, horizon, data["money"].Int(0)});
+        chapters.push_back({{data["name"].Text(), picture, picture}, horizon, data.Int("money", Ranges)});
     }
     return chapters;
 }

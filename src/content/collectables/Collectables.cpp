@@ -20,6 +20,8 @@ constexpr Color Sunny = Color::Hex(0xFFE7A3), Slate = Color::Hex(0xB9BDD6);
 constexpr Vec2 TileSize{480, 680};
 constexpr float Gap = 30, HeadHeight = 230;
 constexpr size_t MaxLimbKinds = 3;
+/// Limbs of one kind that a collectable grants.
+constexpr FieldRange Ranges[] = {{"amount", 1, 20}};
 
 std::vector<std::shared_ptr<const CollectableData>> ReadCollectables() {
     std::vector<std::shared_ptr<const CollectableData>> collectables;
@@ -27,7 +29,7 @@ std::vector<std::shared_ptr<const CollectableData>> ReadCollectables() {
     for (const DataValue& entry : file["collectables"].Items()) {
         CollectableData data{entry["name"].Text(), Sprite::Get(entry["picture"].Text())};
         for (const DataValue& limb : entry["limbs"].Items())
-            data.CollectableLimbDatas.push_back({LimbTypes(limb["level"].Int(1, MaxLimbLevel)), limb["amount"].Int(1)});
+            data.CollectableLimbDatas.push_back({LimbTypes(limb["level"].Int(1, MaxLimbLevel)), limb.Int("amount", Ranges)});
         if (data.CollectableLimbDatas.size() > MaxLimbKinds) entry["limbs"].Fail("a tile has room for three kinds of limb");
         collectables.push_back(std::make_shared<CollectableData>(std::move(data)));
     }

@@ -18,6 +18,9 @@ namespace {
 
 using Upgrades = std::vector<std::shared_ptr<const TarvoUpgrade>>;
 
+/// What a new player may start with.
+constexpr FieldRange StartRanges[] = {{"Money", 0, 1e9f}, {"Coin", 0, 1e9f}, {"Diamond", 0, 1e9f}, {"Skipit", 0, 1000}};
+
 constexpr std::array UpgradesInUse{UpgradeType::ArmSpeed,  UpgradeType::Range,    UpgradeType::WeaponYear,
                                    UpgradeType::SlotCount, UpgradeType::LegCount, UpgradeType::PermanentGateArmBaseLevel};
 
@@ -83,9 +86,9 @@ const std::vector<Currency>& CurrencyRecords() {
             currency.flow = TemplateFor<CurrencyFlow>(type, "Flow", BuildCanvasCoin);
             currency.flowObject = TemplateFor<CurrencyFlowObject>(type, "FlowObject", BuildWorldCoin);
             currency.flowParticle = TemplateFor<CurrencyFlowParticle>(type, "FlowParticle", BuildCoinBurst);
-            if (const auto amount = startAmounts.Find(ToString(type))) {
+            if (startAmounts.Find(ToString(type))) {
                 currency.addStartAmount = true;
-                currency.startAmount = amount->Float(0);
+                currency.startAmount = startAmounts.Float(ToString(type), StartRanges);
             }
         }
         return currencies;

@@ -32,11 +32,15 @@ GameObject& AddToolCanvas(Scene& scene) { return Canvas::AddScreen(scene.CreateO
 
 void AddHint(GameObject& canvas, std::string text) { kit::Label(canvas, std::move(text), kit::Strip(1, -110, 90, 40), 56); }
 
+/// A game that the tools can save: its money, its game level and its upgrade levels.
+constexpr FieldRange Ranges[] = {{"Money", 0, 1e9f},       {"CurrentLevel", 0, 10000}, {"ArmSpeedLevel", 1, 10000},
+                                 {"RangeLevel", 1, 10000}, {"SlotLevel", 1, 10000},    {"LegCount", 1, 10000}};
+
 std::vector<SaveDataAdjuster::PlayerData> ReadPresets() {
     std::vector<SaveDataAdjuster::PlayerData> presets;
     for (const DataValue& entry : DataValue::Load("tuning/SavePresets.json").Items(1)) {
-        presets.push_back({entry["Money"].Float(0), entry["CurrentLevel"].Int(0), entry["ArmSpeedLevel"].Int(1),
-                           entry["RangeLevel"].Int(1), entry["SlotLevel"].Int(1), entry["LegCount"].Int(1)});
+        presets.push_back({entry.Float("Money", Ranges), entry.Int("CurrentLevel", Ranges), entry.Int("ArmSpeedLevel", Ranges),
+                           entry.Int("RangeLevel", Ranges), entry.Int("SlotLevel", Ranges), entry.Int("LegCount", Ranges)});
         for (const DataValue& limb : entry["LegData"].Items())
             presets.back().LegData.push_back(LimbTypes(limb.Int(0, MaxLimbLevel)));
     }

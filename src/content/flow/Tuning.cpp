@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/humans/HumanTuning.h"
+#include "content/humans/Humans.h"
 #include "content/merge/MergeArea.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
@@ -24,16 +25,21 @@ GameSettings ReadGameSettings(const DataValue& data) {
     return settings;
 }
 
+/// The special event's start level, its cooldown and the counts of its quests.
+constexpr FieldRange Ranges[] = {
+    {"bonusLevelStartLevel", 0, 10000}, {"bonusLevelCooldownHours", 0, 365 * 24}, {"GoalCount", 0, 1000}};
+
 QuestEntry ReadQuest(const DataValue& quest) {
     const auto type = QuestType(quest["Type"].OneOf(QuestTypeNames));
     if (type == QuestType::None) quest["Type"].Fail("a quest needs a type");
     // A count that must be reached can never be 0; a limit can.
-    return {type, quest["GoalCount"].Int(type >= QuestType::DodgeBullets ? 0 : 1)};
+    return {type, quest["GoalCount"].Int(type >= QuestType::DodgeBullets ? 0 : 1, int(RangeOf(Ranges, "GoalCount").most))};
 }
 
+LevelCampaign ReadCampaign(const DataValue& data) { return LevelCampaign::Read(data, HumanGroupSeats()); }
+
 SpecialEventTuning ReadSpecialEvent(const DataValue& data) {
-    constexpr float HoursInAYear = 365 * 24;
-    SpecialEventTuning tuning{data["bonusLevelStartLevel"].Int(0), data["bonusLevelCooldownHours"].Float(0, HoursInAYear)};
+    SpecialEventTuning tuning{data.Int("bonusLevelStartLevel", Ranges), data.Float("bonusLevelCooldownHours", Ranges)};
     for (const DataValue& round : data["bonusLevelQuests"].Items(1))
         std::ranges::transform(round.Items(1), std::back_inserter(tuning.rounds.emplace_back().Quests), ReadQuest);
     return tuning;
@@ -53,7 +59,7 @@ std::shared_ptr<GameSettings> GameSettingsAsset() { return Load("tuning/GameSett
 
 std::shared_ptr<HittableSettings> HittableSettingsAsset() { return Load("tuning/HittableSettings.json", HittableSettings::Read); }
 
-std::shared_ptr<LevelCampaign> CampaignAsset() { return Load("levels/Campaign.json", LevelCampaign::Read); }
+std::shared_ptr<LevelCampaign> CampaignAsset() { return Load("levels/Campaign.json", ReadCampaign); }
 
 std::shared_ptr<SpecialEventTuning> SpecialEventAsset() { return Load("tuning/BonusQuests.json", ReadSpecialEvent); }
 

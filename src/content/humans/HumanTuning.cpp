@@ -9,24 +9,41 @@ namespace {
 constexpr const char* TypeNames[] = {"Normal", "Armored", "Fat",   "Shooter1",     "Shooter2",    "Boss1",
                                      "Boss2",  "Boss3",   "Boss4", "BossShooter1", "BossShooter2"};
 
+/// What the game can play. Each egg that a catch gives is an object on the conveyor.
+constexpr FieldRange Ranges[] = {
+    {"eggs", 0, 30},
+    {"money", 0, 1e6f},
+    {"attackRange", 0, 200},
+    {"attackDuration", 0, 10},
+    {"secondsBetweenShots", 0.1f, 60},
+    {"aimError", 0, 20},
+    {"walkSpeed", 0, 20},
+    {"bulletRange", 0, 200},
+    {"damage", 0, 1000},
+    {"speed", 1, 100},
+    {"radius", 0, 2},
+};
+
+Vec2 MinMax(const DataValue& data, std::string_view field) { return data[field].AsMinMax(RangeOf(Ranges, field)); }
+
 HumanTuning Read() {
     const DataValue file = DataValue::Load("tuning/Humans.json");
     HumanTuning tuning;
     for (const char* type : TypeNames) {
         const DataValue reward = file["rewards"][type];
-        tuning.rewards.push_back({reward["eggs"].Int(0), reward["money"].Float(0)});
+        tuning.rewards.push_back({reward.Int("eggs", Ranges), reward.Float("money", Ranges)});
     }
     const DataValue shooter = file["shooter"];
-    tuning.attackRange = shooter["attackRange"].Float(0);
-    tuning.attackDuration = shooter["attackDuration"].Float(0);
-    tuning.secondsBetweenShots = shooter["secondsBetweenShots"].AsVec2();
-    tuning.aimError = shooter["aimError"].AsVec2();
-    tuning.walkSpeed = shooter["walkSpeed"].AsVec2();
-    tuning.bulletRange = shooter["bulletRange"].Float(0);
+    tuning.attackRange = shooter.Float("attackRange", Ranges);
+    tuning.attackDuration = shooter.Float("attackDuration", Ranges);
+    tuning.secondsBetweenShots = MinMax(shooter, "secondsBetweenShots");
+    tuning.aimError = MinMax(shooter, "aimError");
+    tuning.walkSpeed = MinMax(shooter, "walkSpeed");
+    tuning.bulletRange = shooter.Float("bulletRange", Ranges);
     const DataValue bullet = file["bullet"];
-    tuning.bulletDamage = bullet["damage"].Float(0);
-    tuning.bulletSpeed = bullet["speed"].Float(1);
-    tuning.bulletRadius = bullet["radius"].Float(0);
+    tuning.bulletDamage = bullet.Float("damage", Ranges);
+    tuning.bulletSpeed = bullet.Float("speed", Ranges);
+    tuning.bulletRadius = bullet.Float("radius", Ranges);
     return tuning;
 }
 

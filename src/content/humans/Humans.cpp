@@ -137,6 +137,9 @@ std::vector<std::pair<HumanType, Template<Human>>> HumanTemplates(const std::vec
     return templates;
 }
 
+/// Of a crowd on foot.
+constexpr int CrowdRows = 5;
+
 /// Staggered rows of four and three, so that nobody hides behind another.
 std::vector<Vec3> CrowdPoints(int rows, float firstZ) {
     constexpr Vec2 Spacing{1, 1.3f};
@@ -151,7 +154,7 @@ std::vector<Vec3> CrowdPoints(int rows, float firstZ) {
 
 Template<HumanGroup> BarricadeGroupTemplate(std::string label, BarricadeType type) {
     return {std::move(label), [type](GameObject& root) {
-                HumanGroup& group = AddHumanGroup(root, Attribute::Barricade, root, CrowdPoints(5, 1.8f), FacingTheAlien);
+                HumanGroup& group = AddHumanGroup(root, Attribute::Barricade, root, CrowdPoints(CrowdRows, 1.8f), FacingTheAlien);
                 group.barricade = AddBarricade(root, type, {});
             }};
 }
@@ -172,7 +175,18 @@ HumanGroup& AddHumanGroup(GameObject& root, Attribute attribute, GameObject& flo
 
 Template<HumanGroup> HumanGroupTemplate() {
     return {"HumanGroupNormal",
-            [](GameObject& root) { AddHumanGroup(root, Attribute::Normal, root, CrowdPoints(5, 0), FacingTheAlien); }};
+            [](GameObject& root) { AddHumanGroup(root, Attribute::Normal, root, CrowdPoints(CrowdRows, 0), FacingTheAlien); }};
+}
+
+GroupSeats HumanGroupSeats() {
+    using enum Tarvo::LevelParser::HumanParserAttributeType;
+    const size_t crowd = CrowdPoints(CrowdRows, 0).size();
+    return {{Normal, crowd},
+            {Barricade, crowd},
+            {BarricadePolice, crowd},
+            {BarricadeArmy, crowd},
+            {HumanTruck, TruckSeatCount()},
+            {DestructibleTruck, CarSeatCount()}};
 }
 
 std::vector<Template<>> HumanPartTemplates() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/levels/LevelSheet.h"
 #include "platform/scene/Template.h"
 
 class HumanGroup;
@@ -11,6 +12,8 @@ namespace content {
 
 /// The groups and vehicles that a level sheet can place, each named by its label.
 std::vector<Template<>> HumanPartTemplates();
+/// How many humans the group of each kind of sheet row has room for.
+GroupSeats HumanGroupSeats();
 /// A plain group with room for 18, about 3 wide and 5 deep from its origin on.
 Template<HumanGroup> HumanGroupTemplate();
 /// Makes `root` a group whose humans stand, or sit, at `points` of `floor` and face `yaw`. On a vehicle nobody is armed.

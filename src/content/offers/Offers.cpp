@@ -22,7 +22,12 @@ using namespace kit;
 constexpr Vec2 CardSize{860, 1080};
 constexpr Color Emphasis = palette::Offer;
 
-std::vector<int> OfferLevels(std::string_view field) { return DataValue::Load("tuning/Offers.json")[field].Ints(1); }
+/// Game levels, counted from 0.
+constexpr FieldRange Ranges[] = {{"Level", 0, 10000}};
+
+std::vector<int> OfferLevels(std::string_view field) {
+    return DataValue::Load("tuning/Offers.json")[field].Ints(1, RangeOf(Ranges, "Level"));
+}
 
 Place InfoPlace() { return Strip(1, -640, 170, 70); }
 Place ButtonPlace() { return Pin(anchor::Bottom, {0, 70}, {520, 164}); }

@@ -10,10 +10,12 @@ namespace {
 
 constexpr int OffersOfAKind = 6;
 constexpr size_t MaxBundleLimbs = 3;
+/// What an offer grants.
+constexpr FieldRange Ranges[] = {{"money", 0, 1e9f}, {"skipIts", 0, 1000}, {"freeMoney", 1, 1e6f}};
 
 ShopCatalogue::Bundle ReadBundle(const DataValue& data, PurchaseType type) {
     ShopManager::ShopData contents{
-        .PurchaseType = type, .MoneyAmount = data["money"].Float(0), .SkipItAmount = data["skipIts"].Float(0)};
+        .PurchaseType = type, .MoneyAmount = data.Float("money", Ranges), .SkipItAmount = data.Float("skipIts", Ranges)};
     for (const DataValue& level : data["limbs"].Items())
         contents.AlienLimbs.push_back(LimbTypes(level.Int(1, int(LimbTypes::Type9))));
     if (contents.AlienLimbs.size() > MaxBundleLimbs) data["limbs"].Fail("a bundle's card has room for three limbs");
@@ -22,7 +24,7 @@ ShopCatalogue::Bundle ReadBundle(const DataValue& data, PurchaseType type) {
 
 ShopCatalogue ReadCatalogue() {
     DataValue data = DataValue::Load("tuning/Shop.json");
-    ShopCatalogue catalogue{.freeMoney = data["freeMoney"].Int(1)};
+    ShopCatalogue catalogue{.freeMoney = data.Int("freeMoney", Ranges)};
     for (size_t i = 0; i < catalogue.prices.size(); ++i) catalogue.prices[i] = data["prices"][ToString(PurchaseType(i))].Text();
     std::vector<DataValue> bundles = data["bundles"].Items();
     if (bundles.size() != OffersOfAKind) data["bundles"].Fail("there must be six");

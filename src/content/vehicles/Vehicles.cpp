@@ -222,16 +222,19 @@ HumanDestructibleTruckHealthBar& AddCarHealthBar(GameObject& parent) {
     return bar;
 }
 
-void BuildTruck(GameObject& root) {
-    auto& truck = root.Add<HumanTruck>();
-    GameObject& body = AddRunningGear(root, truck);
-    AddMesh(body, CachedMesh("Truck", TruckMesh));
-
+std::vector<Vec3> TruckPlaces() {
     std::vector<Vec3> places;
     for (float z : {0.6f, 1.6f, 2.6f, 3.5f}) {
         for (float x : {-0.88f, 0.f, 0.88f}) places.push_back({x, TruckBed, Tail + z});
     }
-    truck.humanGroup = AddHumanGroup(root, HumanGroupAttributeType::HumanTruck, body, places, 0);
+    return places;
+}
+
+void BuildTruck(GameObject& root) {
+    auto& truck = root.Add<HumanTruck>();
+    GameObject& body = AddRunningGear(root, truck);
+    AddMesh(body, CachedMesh("Truck", TruckMesh));
+    truck.humanGroup = AddHumanGroup(root, HumanGroupAttributeType::HumanTruck, body, TruckPlaces(), 0);
     truck.humanGroup->humanTruck = truck;
 }
 
@@ -264,6 +267,10 @@ void BuildCar(GameObject& root) {
 }
 
 }  // namespace
+
+size_t TruckSeatCount() { return TruckPlaces().size(); }
+
+size_t CarSeatCount() { return CarSeats().size(); }
 
 Template<> TruckTemplate() { return {"HumanTruck", BuildTruck}; }
 

@@ -8,5 +8,7 @@ namespace content {
 Template<> TruckTemplate();
 /// A glass-roofed minibus with 6 seats, of which the first is the driver's.
 Template<> DestructibleCarTemplate();
+size_t TruckSeatCount();
+size_t CarSeatCount();
 
 }  // namespace content

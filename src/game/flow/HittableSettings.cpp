@@ -13,11 +13,14 @@ constexpr std::string_view TypeNames[] = {"Normal",     "Armored",    "Fat",   "
                                           "Boss2",      "Boss3",      "Boss4", "BossShooter1", "BossShooter2", "Barricade1",
                                           "Barricade2", "Barricade3", "Car1",  "Car2",         "HumanPod"};
 
+/// The damage that a thing takes: an end road's capsules are the toughest, at tens of thousands.
+constexpr FieldRange Ranges[] = {{"Health", 0, 1e7f}};
+
 std::vector<HittableSettings::HittableData> ReadTable(const DataValue& table) {
     std::vector<HittableSettings::HittableData> rows;
     for (std::string_view name : TypeNames) {
         HittableSettings::HittableData row{std::string(name), HittableType(rows.size())};
-        for (const DataValue& health : table[name].Items(1)) row.Data.push_back(health.Float(0));
+        row.Data = table[name].Floats(1, RangeOf(Ranges, "Health"));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -21,6 +21,12 @@ constexpr size_t LeadingCells = 2;
 /// Blocks. The scenery reaches no further.
 constexpr float LongestRoad = 100;
 constexpr float FastestHuman = 100;
+/// Rows of things. A level of a minute offers a choice about every three seconds, and holds a few dozen.
+constexpr size_t MostRows = 500;
+/// After each loop of this many levels, money is worth more.
+constexpr int MostLevelsInALoop = 10000;
+/// Spreadsheet programs begin their text with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// Requires every cell from `first` on to begin with one of the words.
 void RequireWords(const Cells& cells, size_t first, const Cells& words) {
@@ -108,18 +114,28 @@ Record ReadRow(std::string_view line) {
     }
 }
 
-LevelCampaign::Layouts ReadSheets(const DataValue& names) {
+void RequireSeats(const Record& record, const GroupSeats& seats) {
+    const auto* group = dynamic_cast<const ParserHumanGroupData*>(record.get());
+    if (!group) return;
+    const auto room = seats.find(group->AttributeType);
+    if (room != seats.end() && group->HumanTypes.size() > room->second)
+        throw CellError(LeadingCells + 1, fmt::format("this group has room for at most {} humans", room->second));
+}
+
+LevelCampaign::Layouts ReadSheets(const DataValue& names, const GroupSeats& seats) {
     LevelCampaign::Layouts layouts;
     for (const DataValue& name : names.Items(1)) {
+        if (!Assets::StaysInside(name.Text())) name.Fail("a sheet must lie inside the folder levels");
         const std::string file = "levels/" + name.Text();
-        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file)));
+        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats)));
     }
     return layouts;
 }
 
 }  // namespace
 
-LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName) {
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats) {
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
     const Cells lines = Split(text, '\n');
@@ -128,7 +144,9 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName)
         if (line.empty()) continue;
         try {
             if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
+            if (records.size() == MostRows) throw CellError(0, fmt::format("a sheet holds at most {} rows", MostRows));
             records.push_back(ReadRow(line));
+            RequireSeats(records.back(), seats);
             const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
             if (hasEnded() && std::ranges::any_of(records, liesBeyond))
                 throw CellError(0, "something stands beyond the level's end");
@@ -143,9 +161,10 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName)
     return layout;
 }
 
-LevelCampaign LevelCampaign::Read(const DataValue& data) {
-    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"]), .bonusLevels = ReadSheets(data["bonusLevels"])};
-    campaign.loopIndex = data["loopIndex"].Int(0);
+LevelCampaign LevelCampaign::Read(const DataValue& data, const GroupSeats& seats) {
+    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"], seats),
+                           .bonusLevels = ReadSheets(data["bonusLevels"], seats)};
+    campaign.loopIndex = data["loopIndex"].Int(0, MostLevelsInALoop);
     campaign.repeatIndex = data["repeatIndex"].Int(0, int(campaign.allLevels.size()) - 1);
     return campaign;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "game/levels/LevelLayoutData.h"
 
 class DataValue;
 
+/// The most humans that a group of each kind has room for, from its template. A kind that is not listed is not limited here.
+using GroupSeats = std::map<Tarvo::LevelParser::HumanParserAttributeType, size_t>;
+
 /// Reads a level sheet, as assets/levels/README.md describes it. The row parsers forgive unknown words; this does not,
 /// and throws an `AssetError` that names the file, the row and the cell.
-LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName);
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats = {});
 
 /// Every level of the game, in order of play.
 struct LevelCampaign {
@@ -20,5 +24,5 @@ struct LevelCampaign {
     Layouts bonusLevels;
 
     /// Reads the list, and each sheet under assets/levels that it names.
-    static LevelCampaign Read(const DataValue& data);
+    static LevelCampaign Read(const DataValue& data, const GroupSeats& seats = {});
 };

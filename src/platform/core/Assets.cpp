@@ -19,6 +19,11 @@ struct AssetStore : System<AssetStore> {
 
 std::filesystem::path Assets::Path(std::string_view relative) { return Application::Current().Options().assetsDir / relative; }
 
+bool Assets::StaysInside(std::string_view relative) {
+    const std::filesystem::path path(relative);
+    return !path.has_root_path() && std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
+}
+
 std::filesystem::path Assets::BakedPath(std::string_view relative) { return Application::ProgramDir() / "baked" / relative; }
 
 std::string Assets::ReadFile(const std::filesystem::path& path) {

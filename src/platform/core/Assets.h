@@ -18,6 +18,8 @@ public:
 namespace Assets {
 
 std::filesystem::path Path(std::string_view relative);
+/// True for a relative path that names no parent folder: it stays inside whatever folder it is taken from.
+bool StaysInside(std::string_view relative);
 /// A file that the build made (atlas, font, sounds), in "baked" beside the program.
 std::filesystem::path BakedPath(std::string_view relative);
 /// Throws `AssetError` when the file cannot be read.

@@ -21,6 +21,12 @@ struct DataValue::Node {
     std::string PlaceOf(std::string_view field) const { return fmt::format("{}{}{}", place, place.empty() ? "" : ".", field); }
 };
 
+const FieldRange& RangeOf(std::span<const FieldRange> table, std::string_view field) {
+    const auto found = std::ranges::find(table, field, &FieldRange::field);
+    if (found == table.end()) throw std::logic_error(fmt::format("There is no range for the field {}", field));
+    return *found;
+}
+
 DataValue DataValue::Load(std::string_view relativePath) {
     return Parse(Assets::ReadText(relativePath), std::string(relativePath));
 }
@@ -89,6 +95,16 @@ float DataValue::Float(float min, float max) const {
     return value;
 }
 
+float DataValue::Float(std::string_view field, std::span<const FieldRange> table) const {
+    const FieldRange& range = RangeOf(table, field);
+    return (*this)[field].Float(range.least, range.most);
+}
+
+int DataValue::Int(std::string_view field, std::span<const FieldRange> table) const {
+    const FieldRange& range = RangeOf(table, field);
+    return (*this)[field].Int(int(range.least), int(range.most));
+}
+
 std::string DataValue::Text() const {
     if (!node->value.is_string()) Fail("must be a text");
     return node->value.get<std::string>();
@@ -106,16 +122,32 @@ std::vector<int> DataValue::Ints(size_t minCount) const {
     return values;
 }
 
-std::vector<float> DataValue::Floats(size_t minCount) const {
-    std::vector<float> values;
-    for (const DataValue& item : Items(minCount)) values.push_back(item.Float());
+std::vector<int> DataValue::Ints(size_t minCount, const FieldRange& range) const {
+    std::vector<int> values;
+    for (const DataValue& item : Items(minCount)) values.push_back(item.Int(int(range.least), int(range.most)));
     return values;
 }
 
-Vec2 DataValue::AsVec2() const {
-    std::vector<float> v = Floats();
+std::vector<float> DataValue::Floats(size_t minCount) const {
+    return Floats(minCount, {"", std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()});
+}
+
+std::vector<float> DataValue::Floats(size_t minCount, const FieldRange& range) const {
+    std::vector<float> values;
+    for (const DataValue& item : Items(minCount)) values.push_back(item.Float(range.least, range.most));
+    return values;
+}
+
+Vec2 DataValue::AsVec2(float least, float most) const {
+    std::vector<float> v = Floats(0, {"", least, most});
     if (v.size() != 2) Fail("must be two numbers");
     return {v[0], v[1]};
+}
+
+Vec2 DataValue::AsMinMax(const FieldRange& range) const {
+    const Vec2 minMax = AsVec2(range.least, range.most);
+    if (minMax.y < minMax.x) Fail("the maximum is below the minimum");
+    return minMax;
 }
 
 Color DataValue::AsColor() const {
@@ -128,10 +160,12 @@ Color DataValue::AsColor() const {
     return Color::Hex(rgba >> 8, float(rgba & 255) / 255);
 }
 
-Curve DataValue::AsCurve() const {
+Curve DataValue::AsCurve(std::optional<FieldRange> range) const {
     std::vector<Vec2> points;
     for (const DataValue& item : Items(1)) {
         Vec2 point = item.AsVec2();
+        if (range && (point.y < range->least || point.y > range->most))
+            item.Fail(fmt::format("its value must lie between {} and {}", range->least, range->most));
         if (!points.empty() && point.x <= points.back().x) item.Fail("must come later than the point before it");
         points.push_back(point);
     }

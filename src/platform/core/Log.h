@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Assets.h"
+
 template <class... Args> class Event;
 
 enum class LogLevel { Info, Warning, Error };
@@ -44,10 +46,13 @@ void SetEchoLevel(LogLevel level);
 
 }  // namespace Log
 
-/// Runs a callback so that an exception from it is logged as an error and goes no further.
+/// Runs a callback so that an exception from it is logged as an error and goes no further. An `AssetError` goes on, and
+/// stops the program with its one message: a bad asset stops the start wherever it is found.
 template <class F> void Guarded(std::string_view what, F&& callback) {
     try {
         callback();
+    } catch (const AssetError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("Exception in {}: {}", what, error.what());
     }

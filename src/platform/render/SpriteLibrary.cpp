@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -11,23 +12,37 @@ namespace {
 /// The sprites that the build baked, read from the index that tools/bake_art writes.
 class SpriteLibrary : public System<SpriteLibrary> {
 public:
-    SpriteLibrary() {
-        const std::filesystem::path path = Assets::BakedPath("sprites.txt");
-        std::istringstream index(Assets::ReadFile(path));
+    /// Each sheet must be there, so that a missing one stops the start and not the screen that first shows its pictures.
+    SpriteLibrary() : indexPath(Assets::BakedPath("sprites.txt")) {
+        std::istringstream index(Assets::ReadFile(indexPath));
         for (std::string kind, name; index >> kind >> name;) {
             if (kind == "sheet")
                 sheets.push_back({name});
             else if (kind != "sprite" || !ReadSprite(index, name))
-                throw AssetError(fmt::format("{}: the entry \"{}\" is damaged", path.string(), name));
+                throw AssetError(fmt::format("{}: the entry \"{}\" is damaged", indexPath.string(), name));
+        }
+        std::vector<bool> checked(sheets.size());
+        for (const auto& [name, entry] : entries) {
+            if (checked[entry.sheet]) continue;
+            checked[entry.sheet] = true;
+            const std::filesystem::path sheet = Assets::BakedPath(sheets[entry.sheet].file);
+            if (!std::ifstream(sheet))
+                throw AssetError(fmt::format("{}: cannot be read, and it holds the picture \"{}\"", sheet.string(), name));
         }
     }
+
+    const std::filesystem::path& IndexPath() const { return indexPath; }
 
     SpritePtr Find(std::string_view name) {
         if (auto alias = inlineNames.find(name); alias != inlineNames.end()) name = alias->second;
         auto found = entries.find(name);
         if (found == entries.end()) return nullptr;
         Entry& entry = found->second;
-        if (!entry.sprite->texture) entry.sprite->texture = Open(sheets[entry.sheet]);
+        try {
+            if (!entry.sprite->texture) entry.sprite->texture = Open(sheets[entry.sheet]);
+        } catch (const AssetError& error) {
+            throw AssetError(fmt::format("{}, and it holds the picture \"{}\"", error.what(), name));
+        }
         return entry.sprite;
     }
 
@@ -70,6 +85,7 @@ private:
         return sheet.texture;
     }
 
+    std::filesystem::path indexPath;
     std::vector<Sheet> sheets;
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, std::string, std::less<>> inlineNames;
@@ -79,7 +95,8 @@ private:
 
 SpritePtr Sprite::Get(std::string_view name) {
     if (SpritePtr sprite = Find(name)) return sprite;
-    throw AssetError(fmt::format("art/{}.svg: there is no such picture", name));
+    throw AssetError(fmt::format("{}: the picture \"{}\" is missing; it is drawn from art/{}.svg",
+                                 SpriteLibrary::Get().IndexPath().string(), name, name));
 }
 
 SpritePtr Sprite::Find(std::string_view name) { return SpriteLibrary::Get().Find(name); }

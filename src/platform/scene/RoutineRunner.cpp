@@ -38,6 +38,9 @@ template <class F> void RoutineTask::StopOnException(F&& step) {
     const Component& component = *owner.Get();
     try {
         step();
+    } catch (const AssetError&) {
+        stopped = true;
+        throw;
     } catch (const std::exception& error) {
         stopped = true;
         Log::Error("Exception in a routine of {} on {}: {}", TypeName(typeid(component)), component.Owner().Path(), error.what());

@@ -81,6 +81,8 @@ private:
 template <class F> void Component::Guard(const char* name, F&& callback) {
     try {
         callback();
+    } catch (const AssetError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("Exception in {}::{} on {}: {}", TypeName(typeid(*this)), name, owner->Path(), error.what());
     }

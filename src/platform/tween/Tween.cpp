@@ -26,6 +26,9 @@ private:
             if (delta <= 0 && tween.duration + tween.delay > 0) continue;
             try {
                 tween.Seek(tween.elapsed + delta);
+            } catch (const AssetError&) {
+                tween.over = true;
+                throw;
             } catch (const std::exception& error) {
                 tween.over = true;
                 Log::Error("Exception in a tween: {}", error.what());

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "platform/core/Assets.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GroundShadow.h"
@@ -59,6 +62,37 @@ TEST_F(Drawing, ThingsShowWhereTheCameraMapsThemInDepthOrder) {
         ExpectColor(picture, {2, 3, 0}, {0.5f, 0, 0.5f});
         ExpectColor(picture, {-2, 3, 0}, Color::Black);
         ExpectColor(picture, {-2, -3, 0}, Color::Green);
+    }
+}
+
+TEST_F(Drawing, AShaderIncludesOnlyFilesOfItsOwnFolder) {
+    namespace fs = std::filesystem;
+    const TempDir assets;
+    fs::copy(Assets::Path("shaders"), assets.Path() / "shaders");
+    fs::create_directory(assets.Path() / "outside");
+    fs::copy_file(assets.Path() / "shaders" / "surface.glsl", assets.Path() / "outside" / "surface.glsl");
+    std::string unlit = Assets::ReadText("shaders/unlit.glsl");
+    ApplicationOptions options = DefaultOptions();
+    options.assetsDir = assets.Path();
+    NewApplication(options);
+    Screen::SetSize(120, 160);
+    GameObject::Create("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+
+    // Each would compile, if it could reach the file outside.
+    const std::pair<std::string, std::string> shaders[] = {{"climbing", "../outside/surface.glsl"},
+                                                           {"rooted", (assets.Path() / "outside" / "surface.glsl").string()}};
+    for (const auto& [shader, include] : shaders) {
+        std::string text = unlit;
+        text.replace(text.find("surface.glsl"), std::string_view("surface.glsl").size(), include);
+        std::ofstream(assets.Path() / "shaders" / (shader + ".glsl")) << text;
+        GameObject& card = AddCard(vec::Zero, std::make_shared<Material>(shader)).Owner();
+        try {
+            picture::Take();
+            ADD_FAILURE() << include << " was included";
+        } catch (const AssetError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("shaders/" + shader + ".glsl: line 3: ")) << error.what();
+        }
+        DestroyNow(card);
     }
 }
 

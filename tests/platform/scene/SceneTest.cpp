@@ -1,3 +1,4 @@
+#include "platform/core/Assets.h"
 #include "platform/core/Static.h"
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
@@ -115,6 +116,20 @@ TEST_F(SceneTest, AnExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
     RunFrames(2);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(TakeError("Probe::Update on faulty: Used an empty reference to GameObject"), 2);
+}
+
+TEST_F(SceneTest, ABadAssetStopsTheFrameWithItsMessageInsteadOfBeingLogged) {
+    Scenes::Register("broken", [](Scene& scene) {
+        scene.CreateObject("early").Add<Probe>();
+        throw AssetError("art/nothing.svg: there is no such picture");
+    });
+    Scenes::Load("broken");
+    EXPECT_THROW(RunFrames(), AssetError);
+    EXPECT_EQ(TakeTrace(), Lines{});
+
+    NewApplication();
+    GameObject::Create("late").Add<Probe>().onUpdate = [] { throw AssetError("tuning/x.json: speed: must be at most 50"); };
+    EXPECT_THROW(RunFrames(), AssetError);
 }
 
 TEST_F(SceneTest, ScenesLoadOneAFrameAndAReplacedOneIsGoneBeforeTheNextWakes) {

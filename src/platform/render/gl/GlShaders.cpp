@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <sstream>
+
 #include "platform/core/Assets.h"
 #include "platform/render/Picture.h"
 
@@ -12,12 +14,18 @@ constexpr std::array VariantMacros{"STREAMED", "SKINNED", "TEXTURED", "DETAILED"
 /// The text of a shader file, with each line `#include "name"` replaced by the file of that name beside it.
 std::string ReadWithIncludes(const std::string& file) {
     constexpr std::string_view Directive = "#include \"";
-    std::string text = Assets::ReadText(file);
-    for (size_t at = text.find(Directive); at != text.npos; at = text.find(Directive, at)) {
-        size_t name = at + Directive.size(), end = text.find('"', name);
-        std::string included = Assets::ReadText("shaders/" + text.substr(name, end - name));
-        text.replace(at, end + 1 - at, included);
-        at += included.size();
+    std::istringstream lines(Assets::ReadText(file));
+    std::string text;
+    int number = 0;
+    for (std::string line; std::getline(lines, line); text += line + '\n') {
+        ++number;
+        const size_t at = line.find(Directive);
+        if (at == line.npos) continue;
+        const size_t name = at + Directive.size(), end = line.find('"', name);
+        const std::string included = end == line.npos ? "" : line.substr(name, end - name);
+        if (included.empty() || !Assets::StaysInside(included))
+            throw AssetError(fmt::format("{}: line {}: an include must name a file inside the folder shaders", file, number));
+        line.replace(at, end + 1 - at, Assets::ReadText("shaders/" + included));
     }
     return text;
 }
