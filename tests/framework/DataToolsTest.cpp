@@ -3,6 +3,7 @@
 #include "framework/data/TarvoDataTools.h"
 #include "platform/core/Assets.h"
 #include "support/EngineTest.h"
+#include "support/Unchangeable.h"
 
 namespace {
 
@@ -41,15 +42,17 @@ TEST_F(DataToolsTest, FailuresReachTheCallerAndSpareTheOldFile) {
     TarvoDataTools::Save(large, "p");
     EXPECT_THROW(TarvoDataTools::Load("p", 0), DataFileError);
 
-    std::filesystem::create_symlink("/dev/full", folder.Path() / "p.tvo.tmp");
-    EXPECT_THROW(TarvoDataTools::Save(small, "p"), std::system_error);
-    EXPECT_EQ(TarvoDataTools::Load("p", small), large);
-
     const std::string whole = Assets::ReadFile(file);
     for (size_t length = 0; length < whole.size(); ++length) {
         std::ofstream(file) << whole.substr(0, length);
         EXPECT_THROW(TarvoDataTools::Load("p", small), DataFileError) << length;
     }
+
+    TarvoDataTools::Save(large, "p");
+    Unchangeable readOnly(folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+    EXPECT_THROW(TarvoDataTools::Save(small, "p"), std::system_error);
+    EXPECT_EQ(TarvoDataTools::Load("p", small), large);
 }
 
 }  // namespace

@@ -1,21 +1,30 @@
+#include <thread>
+
 #include "content/ui/PopupFrame.h"
 #include "framework/settings/SettingsManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Slider.h"
+#include "platform/core/Assets.h"
 #include "platform/device/AdService.h"
+#include "platform/device/PrefsFile.h"
+#include "platform/device/PrefsStore.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "services/ads/TarvoAds.h"
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
+#include "support/Unchangeable.h"
 #include "ui/hud/UiInputBlocker.h"
+#include "ui/hud/UiSaveNotice.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiPanelGameOver.h"
 #include "ui/panels/UiPanelInGame.h"
 #include "ui/popups/UiPopupPanelManager.h"
 #include "ui/settings/AnimatedToggle.h"
 #include "ui/settings/SettingsPanel.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -173,6 +182,69 @@ TEST_F(InterfaceTest, LevelLoadEndsTheOfferRoutinesOfTheLoadBefore) {
     StartRun();
     RunSeconds(2);
     EXPECT_EQ(popup.shown, 1);
+}
+
+class SaveNoticeTest : public InterfaceTest {
+protected:
+    ~SaveNoticeTest() override { app.reset(); }
+
+    /// Runs for a while, and counts how often the notice comes into view.
+    void Watch(double seconds) {
+        EXPECT_FALSE(RunUntil(
+            [this] {
+                const bool inView = notice->cg->alpha > 0;
+                appearances += inView && !wasInView;
+                wasInView = inView;
+                if (inView) EXPECT_FALSE(TouchPointOf("SaveNoticeCard")) << "the notice catches touches";
+                return false;
+            },
+            seconds));
+    }
+
+    /// The writer keeps its own time: frames run with pauses between them until the condition holds.
+    void AwaitWriter(std::string_view what, const std::function<bool()>& condition) {
+        for (int tries = 0; !condition(); ++tries) {
+            if (tries == 6000) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    TempDir folder;
+    Ref<UiSaveNotice> notice;
+    int appearances = 0;
+    bool wasInView = false;
+};
+
+TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceAndWritingGoesOnOnceItCan) {
+    ApplicationOptions options = DefaultOptions();
+    options.dataDir = folder.Path();
+    NewApplication(options);
+    Unchangeable readOnly(folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+
+    StartGame({.level = 2});
+    notice = FindComponent<UiSaveNotice>();
+    AwaitWriter("a failed save", [] { return PrefsStore::Get().SaveFailing(); });
+    Watch(8);
+    EXPECT_EQ(appearances, 1);
+    EXPECT_EQ(notice->cg->alpha, 0);
+    StartRun();
+    GameManager::ReloadLevel();
+    Await("the reload", [] { return GameManager::CurrentState() == GameStates::LoadingLevel; });
+    WaitForMainMenu();
+    Watch(2);
+    EXPECT_EQ(appearances, 1);
+    EXPECT_EQ(TakeError("Cannot save the player's progress"), 1);
+
+    readOnly.Release();
+    const fs::path file = folder.Path() / "prefs.json";
+    AwaitWriter("a save", [&] {
+        return fs::exists(file) && PrefsFile::Parse(Assets::ReadFile(file)).value()["CurrentLevel"] == Prefs::Value(2) &&
+               !PrefsStore::Get().SaveFailing();
+    });
+    Watch(1);
+    EXPECT_EQ(appearances, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/hud/FullScreenLoadingIcon.h"
 #include "ui/hud/UiBgDimmer.h"
 #include "ui/hud/UiInputBlocker.h"
+#include "ui/hud/UiSaveNotice.h"
 #include "ui/texts/PerfectText.h"
 
 namespace content {
@@ -35,6 +36,17 @@ void AddPraiseBanner(GameObject& canvas) {
         layer.Scale = 1.5f;
     });
     banner.text = Label(*banner.textGroup, "", Fill(), FontSize);
+}
+
+void AddSaveNotice(GameObject& canvas) {
+    // Under the counters and the level, and clear of the merge area's hint.
+    CanvasGroup& group = Group(SafeArea(Node(canvas, "SaveNotice")), "SaveNoticeCard", Pin(anchor::Top, {0, -420}, {860, 200}));
+    Card(group.Owner(), Fill());
+    Picture(group.Owner(), "ui/alert", Pin(anchor::Left, {36, 4}, {120, 120}));
+    InkLabel(group.Owner(), "Progress can't be saved", Pin(anchor::Left, {180, 34}, {640, 84}), 66).alignment = anchor::Left;
+    InkLabel(group.Owner(), "The game keeps trying", Pin(anchor::Left, {180, -44}, {640, 60}), 48, palette::Ink.WithAlpha(0.7f))
+        .alignment = anchor::Left;
+    group.Owner().Add<UiSaveNotice>().cg = group;
 }
 
 void AddDimmer(GameObject& canvas) { Backdrop(AddOverlay<UiBgDimmer>(canvas, "Dimmer").Owner()).raycastTarget = false; }

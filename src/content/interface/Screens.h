@@ -39,6 +39,8 @@ void AddSettingsScreen(GameObject& canvas, const InGameParts& inGame);
 void AddPauseScreen(GameObject& canvas);
 
 void AddPraiseBanner(GameObject& canvas);
+/// Told once in a session when progress cannot be saved; it catches no touches.
+void AddSaveNotice(GameObject& canvas);
 void AddDimmer(GameObject& canvas);
 void AddInputBlocker(GameObject& canvas);
 void AddLoadingOverlay(GameObject& canvas);

@@ -42,6 +42,7 @@ InterfaceLayers AddLayers(UIManager& manager) {
     manager.confettiRainbow->startSize = {0.08f, 0.12f};
     GameObject& flights = kit::Node(canvas, "Flights");
     GameObject& tutorial = kit::Node(canvas, "Tutorial");
+    AddSaveNotice(canvas);
     AddPauseScreen(canvas);
     AddInputBlocker(canvas);
     AddLoadingOverlay(canvas);

@@ -1,6 +1,9 @@
 #include "platform/device/AnalyticsService.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Application.h"
@@ -75,7 +78,15 @@ void AnalyticsService::Append(const std::string& line) {
     if (uintmax_t size = std::filesystem::file_size(path, failure); !failure && size >= MaxFileBytes)
         std::filesystem::rename(path, folder / "analytics.1.jsonl", failure);
 
-    std::ofstream file(path, std::ios::app);
-    file << line + '\n' << std::flush;
-    if (!file && !std::exchange(warned, true)) Log::Warning("Cannot write {}: analytics are being lost.", path.string());
+    // Never through a link, which could point anywhere.
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string text = line + '\n';
+    bool written = file >= 0;
+    for (size_t done = 0; written && done < text.size();) {
+        ssize_t count = write(file, text.data() + done, text.size() - done);
+        if (count > 0) done += size_t(count);
+        written = count > 0 || (count < 0 && errno == EINTR);
+    }
+    if (file >= 0) close(file);
+    if (!written && !std::exchange(warned, true)) Log::Warning("Cannot write {}: analytics are being lost.", path.string());
 }

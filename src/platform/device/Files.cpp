@@ -20,8 +20,26 @@ struct OpenFile {
     ~OpenFile() { close(descriptor); }
 };
 
+/// Makes room for a file of our own making: a stale one, or a link, is removed; a folder is moved aside, as it may hold
+/// something of someone else's.
+void ClearWayFor(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) return;
+    if (!std::filesystem::is_directory(status)) {
+        std::filesystem::remove(path);
+        return;
+    }
+    std::filesystem::path aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
+        aside = path.string() + ".aside-" + std::to_string(n);
+    std::filesystem::rename(path, aside);
+}
+
+/// The file is made afresh: never opened through a link, nor over anything that was there before.
 void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    ClearWayFor(path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!content.empty()) {
         ssize_t written = write(file.descriptor, content.data(), content.size());
         if (written < 0 && errno != EINTR) ThrowErrno(path);
@@ -30,22 +48,44 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
     if (fsync(file.descriptor) != 0) ThrowErrno(path);
 }
 
+std::string ReadWhole(const std::filesystem::path& path) {
+    OpenFile file(path, O_RDONLY);
+    std::string content;
+    char block[1 << 16];
+    for (ssize_t got; (got = read(file.descriptor, block, sizeof block)) != 0;) {
+        if (got < 0 && errno != EINTR) ThrowErrno(path);
+        if (got > 0) content.append(block, size_t(got));
+    }
+    return content;
+}
+
 std::filesystem::path Temporary(std::filesystem::path path) { return path += ".tmp"; }
 
 /// Gives the file a second name, or failing that a copy, without the first name ever being absent.
 void KeepAs(const std::filesystem::path& path, const std::filesystem::path& backup) {
-    std::filesystem::remove(Temporary(backup));
-    if (link(path.c_str(), Temporary(backup).c_str()) != 0) std::filesystem::copy_file(path, Temporary(backup));
+    ClearWayFor(Temporary(backup));
+    if (link(path.c_str(), Temporary(backup).c_str()) != 0) WriteAndSync(Temporary(backup), ReadWhole(path));
+    if (std::error_code error; std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) ClearWayFor(backup);
     std::filesystem::rename(Temporary(backup), backup);
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const std::filesystem::path& backup) {
+std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                const std::filesystem::path& backup) {
     WriteAndSync(Temporary(path), content);
-    if (!backup.empty() && std::filesystem::exists(path)) KeepAs(path, backup);
+    std::string backupFailure;
+    std::error_code error;
+    if (!backup.empty() && std::filesystem::is_regular_file(path, error)) {
+        try {
+            KeepAs(path, backup);
+        } catch (const std::exception& failure) {
+            backupFailure = failure.what();
+        }
+    }
     std::filesystem::rename(Temporary(path), path);
     fsync(OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    return backupFailure;
 }
 
 std::filesystem::path UserDataDir(const char* programName) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 /// Replaces a file so that a crash or a power cut leaves either the old one or the new one, whole. With `backup`,
 /// the old one is kept under that name. Throws `std::system_error` on failure, with the old file untouched.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const std::filesystem::path& backup = {});
+/// The file is written even when the backup fails; what went wrong with the backup is returned, or nothing.
+/// Whatever lies in the way of the temporary files is removed, or moved aside as NAME.aside-N when it is a folder.
+std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                const std::filesystem::path& backup = {});
 
 /// The folder in which this user's copy of a program keeps its files.
 std::filesystem::path UserDataDir(const char* programName);

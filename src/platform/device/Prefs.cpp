@@ -18,6 +18,7 @@ void Set(std::string_view key, Value value) {
     PrefsStore& store = PrefsStore::Get();
     auto found = store.values.find(key);
     if (found != store.values.end() && found->second == value) return;
+    store.changes.insert_or_assign(std::string(key), value);
     store.values.insert_or_assign(std::string(key), std::move(value));
     ++store.revision;
 }
@@ -40,7 +41,14 @@ void SetFloat(std::string_view key, float value) {
 
 bool HasKey(std::string_view key) { return All().contains(key); }
 
-void DeleteKey(std::string_view key) { PrefsStore::Get().revision += PrefsStore::Get().values.erase(std::string(key)); }
+void DeleteKey(std::string_view key) {
+    PrefsStore& store = PrefsStore::Get();
+    auto found = store.values.find(key);
+    if (found == store.values.end()) return;
+    store.changes.insert_or_assign(found->first, std::nullopt);
+    store.values.erase(found);
+    ++store.revision;
+}
 
 void DeleteAll() { Replace({}); }
 
@@ -49,8 +57,11 @@ void Save() { PrefsStore::Get().saveRequested = true; }
 const Values& All() { return PrefsStore::Get().values; }
 
 void Replace(Values values) {
-    PrefsStore::Get().values = std::move(values);
-    ++PrefsStore::Get().revision;
+    PrefsStore& store = PrefsStore::Get();
+    store.values = std::move(values);
+    store.changes.clear();
+    store.replaced = true;
+    ++store.revision;
 }
 
 }  // namespace Prefs

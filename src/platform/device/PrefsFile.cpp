@@ -69,7 +69,10 @@ std::string PrefsFile::Serialize(const Prefs::Values& values) {
 }
 
 Prefs::Values PrefsFile::Load() {
-    if (auto values = LoadOrSetAside(path)) return *values;
+    if (auto values = LoadOrSetAside(path)) {
+        std::lock_guard guard(mutex);
+        return stored = *values;
+    }
     auto values = LoadOrSetAside(backupPath);
     if (!values) return {};
     Log::Error("Loaded the last good copy of the player's progress, {}", backupPath.string());
@@ -100,9 +103,26 @@ std::optional<Prefs::Values> PrefsFile::LoadOrSetAside(const fs::path& file) {
 void PrefsFile::Write(Prefs::Values values) {
     if (blocked) return;
     std::lock_guard guard(mutex);
-    pending = std::move(values);
+    pendingValues = std::move(values);
+    pendingChanges.clear();
     ++requests;
     changed.notify_all();
+}
+
+void PrefsFile::Write(PrefsChanges changes) {
+    if (blocked) return;
+    std::lock_guard guard(mutex);
+    if (pendingChanges.empty())
+        pendingChanges = std::move(changes);
+    else
+        for (auto& change : changes) pendingChanges.insert_or_assign(change.first, std::move(change.second));
+    ++requests;
+    changed.notify_all();
+}
+
+bool PrefsFile::Failing() {
+    std::lock_guard guard(mutex);
+    return failing || blocked;
 }
 
 void PrefsFile::Flush() {
@@ -122,34 +142,55 @@ void PrefsFile::LogFailures() {
         taken.swap(failures);
     }
     for (const std::string& failure : taken) Log::Error("Cannot save the player's progress: {}", failure);
+    taken.clear();
+    {
+        std::lock_guard guard(mutex);
+        taken.swap(backupFailures);
+    }
+    for (const std::string& failure : taken) Log::Warning("Cannot keep a copy of the player's last progress: {}", failure);
 }
 
 void PrefsFile::WriteLoop() {
     std::string lastFailure;
+    std::string lastBackupFailure;
     std::unique_lock guard(mutex);
     while (true) {
         auto wanted = [this] { return stopping || attempts < requests; };
-        if (pending)
+        if (unwritten)
             changed.wait_for(guard, RetryPause, wanted);
         else
             changed.wait(guard, wanted);
         if (stopping) return;
 
         uint64_t request = requests;
-        std::optional<Prefs::Values> values = std::exchange(pending, std::nullopt);
+        std::optional<Prefs::Values> values = std::exchange(pendingValues, std::nullopt);
+        PrefsChanges changes = std::exchange(pendingChanges, {});
+        const bool due = unwritten || values || !changes.empty();
         guard.unlock();
+        if (values) stored = std::move(*values);
+        for (auto& [key, value] : changes) {
+            if (value)
+                stored.insert_or_assign(key, std::move(*value));
+            else
+                stored.erase(key);
+        }
         std::string failure;
+        std::string backupFailure;
         try {
-            if (values) WriteFileAtomically(path, Serialize(*values), backupPath);
+            if (due) backupFailure = WriteFileAtomically(path, Serialize(stored), backupPath);
         } catch (const std::exception& error) {
             failure = error.what();
         }
         guard.lock();
 
-        if (!failure.empty() && !pending) pending = std::move(values);
+        if (due) unwritten = failing = !failure.empty();
         // A full disk is reported once, not twice a second.
         if (!failure.empty() && failure != lastFailure) failures.push_back(failure);
-        lastFailure = failure;
+        if (!backupFailure.empty() && backupFailure != lastBackupFailure) backupFailures.push_back(backupFailure);
+        if (due) {
+            lastFailure = failure;
+            lastBackupFailure = backupFailure;
+        }
         attempts = request;
         changed.notify_all();
     }

@@ -21,20 +21,27 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
 }
 
 void PrefsStore::Run(Phase phase) {
-    if (phase != Phase::EndOfFrame || !file) return;
+    if (phase != Phase::EndOfFrame) return;
+    if (!file) return changes.clear();
     if (std::exchange(saveRequested, false) || Time::UnscaledNow() >= nextWriteTime) WriteChanges();
     file->LogFailures();
+    saveFailing = file->Failing();
 }
 
 void PrefsStore::OnApplicationPause(bool paused) {
     if (!paused || !file) return;
     WriteChanges();
     file->Flush();
+    saveFailing = file->Failing();
 }
 
 void PrefsStore::WriteChanges() {
     if (!file || writtenRevision == revision) return;
-    file->Write(values);
+    if (std::exchange(replaced, false))
+        file->Write(values);
+    else
+        file->Write(std::exchange(changes, {}));
+    changes.clear();
     writtenRevision = revision;
     nextWriteTime = Time::UnscaledNow() + WriteInterval;
 }

@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "platform/core/System.h"
-#include "platform/device/Prefs.h"
-
-class PrefsFile;
+#include "platform/device/PrefsFile.h"
 
 /// The values behind `Prefs`, and the decision when to write them: only ever between frames.
 class PrefsStore : public System<PrefsStore> {
@@ -19,7 +17,15 @@ public:
     void Run(Phase phase) override;
     void OnApplicationPause(bool paused) override;
 
+    /// True from the end of a frame in which a write was seen to fail, or the file was found not to be writable at all,
+    /// until a write succeeds. Failed writes go on being tried.
+    bool SaveFailing() const { return saveFailing; }
+
     Prefs::Values values;
+    /// Since the last write. Only they go to the writer, so that a large store is not copied at every write.
+    PrefsChanges changes;
+    /// Set when `values` was replaced whole since the last write, which `changes` then do not describe.
+    bool replaced = false;
     uint64_t revision = 0;
     bool saveRequested = false;
 
@@ -27,6 +33,7 @@ private:
     void WriteChanges();
 
     std::unique_ptr<PrefsFile> file;
+    bool saveFailing = false;
     uint64_t writtenRevision = 0;
     double nextWriteTime = 0;
 };
