@@ -73,6 +73,9 @@ void GameManager::SaveGains() { ScoreManager::SaveGains(); }
 
 void GameManager::LevelCompleted() {
     Instance()->EndRun();
+    // Stored with what the level has paid; the result screen still reads the level that was played. A bonus level
+    // goes back to the level that it was started from.
+    if (!IsBonusLevel()) SaveData::SetCompletedLevel(SaveData::CurrentLevel());
     OnLevelComplete.Raise();
     SetCurrentState(GameStates::LevelCompleted);
     if (IsBonusLevel()) {
@@ -94,7 +97,13 @@ void GameManager::GameOver() {
 
 void GameManager::NextLevel() {
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    SaveData::ClearCompletedLevel();
     ReloadLevel();
+}
+
+void GameManager::GoOnFromCompletedLevel() {
+    if (SaveData::CompletedLevel() == SaveData::CurrentLevel()) SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    SaveData::ClearCompletedLevel();
 }
 
 void GameManager::ReloadLevel() {
