@@ -99,6 +99,23 @@ TEST_F(LevelEndTest, FailedOrAbandonedAdReturnsToSwingingAndALateGrantPaysItsOwn
     EXPECT_TRUE(Reach("Continue"));
 }
 
+TEST_F(LevelEndTest, AGrantHandedOverAsTheNextAdIsRequestedIsTheShowingsOnlyPayment) {
+    Finish(100);
+    ClaimAt(3);
+    WatchAd(false);
+    EXPECT_EQ(Gain(), 0);
+    // The network still owes the first grant, and gives it at the next request, as the facade asks for the new ad.
+    bool owed = true;
+    Log::OnEntry().Add(owner, [&](const LogEntry& entry) {
+        if (entry.text.starts_with("TarvoAds_Orvel: ShowRewarded") && std::exchange(owed, false)) ads.OnRewardGranted.Raise();
+    });
+    ClaimAt(5);
+    WatchAd(true);
+    EXPECT_FALSE(owed);
+    EXPECT_NEAR(Gain(), 200, 1e-6);
+    EXPECT_TRUE(Reach("Continue"));
+}
+
 TEST_F(LevelEndTest, NoThanksPaysNothing) {
     Finish(100);
     RunSeconds(3);
