@@ -116,6 +116,20 @@ TEST_F(LevelEndTest, AGrantHandedOverAsTheNextAdIsRequestedIsTheShowingsOnlyPaym
     EXPECT_TRUE(Reach("Continue"));
 }
 
+TEST_F(LevelEndTest, AClaimOfNothingCostsNothing) {
+    for (double skipIts : {0.0, 1.0}) {
+        SCOPED_TRACE(skipIts);
+        NewApplication();
+        Finish(0, skipIts);
+        EXPECT_EQ(Reward().claimAmountText->GetText(), "<sprite=0> 0");
+        ClaimAt(3);
+        EXPECT_EQ(Gain(), 0);
+        EXPECT_EQ(CountLogged("ShowRewarded"), 0);
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), skipIts);
+        EXPECT_TRUE(Reach("Continue"));
+    }
+}
+
 TEST_F(LevelEndTest, NoThanksPaysNothing) {
     Finish(100);
     RunSeconds(3);

@@ -57,7 +57,10 @@ void LevelEndBonusReward::OnRewardButtonClick() {
     if (!IsSwinging()) return;
     state = State::Claiming;
     isRewardedClosed = false;
-    if (CurrencyManager::HasSkipIt()) {
+    if (Bonus() <= 0) {
+        // Nothing to multiply is worth neither a skip-it nor an ad.
+        NewClaim()();
+    } else if (CurrencyManager::HasSkipIt()) {
         UiInputBlocker::Activate();
         UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, {}, NewClaim());
     } else {
