@@ -120,7 +120,7 @@ TEST_F(GameFlowTest, AGameStoppedAfterALevelGoesOnFromWhatItPaid) {
     for (const auto& quest : event.CurrentQuests()) event.QuestAdvanced(quest->Type(), quest->GoalCount);
     breakAllCapsules();
     FinishRun();
-    TapOn("ClaimEvent");
+    RunSeconds(1);
     Restart();
     EXPECT_EQ(SaveData::CurrentLevel(), 13) << "a bonus level leads back to its own";
     EXPECT_FALSE(GameManager::IsBonusLevel());
