@@ -25,6 +25,7 @@ constexpr const char* Sheet = "2,M,AG,Egg 2 3\n3,M,MONEY\n4,M,CAR2,NN,7\n7,F,Lev
 /// What a player some way into the game has stored, beyond what a `GamePreset` gives.
 void StoreHistory() {
     for (const char* key : {"HighScore",
+                            "CompletedLevel",
                             "EndRoadLevel",
                             "Map0",
                             "Collectable0",

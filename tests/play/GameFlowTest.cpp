@@ -7,6 +7,7 @@
 #include "framework/startup/UiLoadingBlackout.h"
 #include "framework/wait/Wait.h"
 #include "game/bonus/BonusLevelManager.h"
+#include "game/endroad/EndRoadBlock.h"
 #include "game/endroad/EndRoadFeature.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
@@ -22,8 +23,10 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/tween/Tween.h"
+#include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
 #include "ui/panels/UIManager.h"
+#include "ui/rewards/UiPopupEndLevelReach.h"
 
 using GameFlowTest = GameTest;
 
@@ -119,6 +122,59 @@ TEST_F(GameFlowTest, ALevelIsPlayedToItsEndAndAReloadLeavesNothingBehind) {
     EXPECT_TRUE(spared.IsActive());
     EXPECT_FLOAT_EQ(SessionData::CurrentPower(), 1);
     EXPECT_EQ(Scenes::Find("GameScene")->Roots().size(), rootsAtFirst);
+}
+
+// As when the window is closed on the result screen: what the level paid stays, and it is not played again.
+TEST_F(GameFlowTest, AGameStoppedAfterALevelGoesOnFromWhatItPaid) {
+    const auto money = [] { return CurrencyManager::GetAmount(CurrencyType::Money); };
+    const auto breakAllCapsules = [] {
+        for (Ref<EndRoadBlock> block : FindComponents<EndRoadBlock>()) block->Hit(1e6f);
+    };
+
+    StartGame({.level = 2, .sheet = "2, F, Level End"});
+    StartRun();
+    FinishRun();
+    RunSeconds(1);
+    double stored = money();
+    Restart();
+    EXPECT_EQ(SaveData::CurrentLevel(), 3) << "stopped before a tap";
+    EXPECT_EQ(money(), stored);
+
+    NewApplication();
+    StartGame({.level = 2, .arms = {3, 1}, .sheet = "2, F, Level End"});
+    StartRun();
+    breakAllCapsules();
+    FinishRun();
+    Await("the reward", [] { return FindComponent<UiPopupEndLevelReach>() != nullptr; });
+    stored = money() + FindComponent<UiPopupEndLevelReach>()->moneyCount;
+    TapOn("ClaimReward");
+    EXPECT_EQ(CountLogged("TarvoAnalytics.UfoReachedEvent(ufoLevel: 1, currentLevel: 3)"), 1) << "of the level played";
+    Restart();
+    EXPECT_EQ(SaveData::CurrentLevel(), 3) << "stopped while the reward flew";
+    EXPECT_EQ(SaveData::EndRoadLevel(), 1);
+    EXPECT_NEAR(money(), stored, 1e-6);
+
+    NewApplication();
+    StartGame({.level = 13, .sheet = "2, F, Level End", .prepare = [] {
+                   TKPlayerPrefs::SetTimestamp("LastBonusLevelTime", WallClock::UtcNow() - std::chrono::hours(15));
+               }});
+    TapOn("PlayEvent");
+    Await("the bonus level", [] { return GameManager::CurrentState() == GameStates::LoadingLevel; });
+    WaitForMainMenu();
+    StartRun();
+    BonusLevelManager& event = *BonusLevelManager::Instance();
+    for (const auto& quest : event.CurrentQuests()) event.QuestAdvanced(quest->Type(), quest->GoalCount);
+    breakAllCapsules();
+    FinishRun();
+    RunSeconds(1);
+    Restart();
+    EXPECT_EQ(SaveData::CurrentLevel(), 13) << "a bonus level leads back to its own";
+    EXPECT_FALSE(GameManager::IsBonusLevel());
+    Await("the slot", [] { return SaveData::BonusRoundSlotBonus() == 1; });
+    Restart();
+    RunSeconds(3);
+    EXPECT_EQ(SaveData::BonusRoundSlotBonus(), 1);
+    EXPECT_EQ(SaveData::CurrentLevel(), 13);
 }
 
 TEST_F(GameFlowTest, TheCurtainHoldsBeforeItOpensAndTakesTouchesUntilItHas) {

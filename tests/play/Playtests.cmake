@@ -6,7 +6,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     add_test(NAME Playtest.CarefulPlayerFinishesTheTutorialAndReplaysBitForBit
         COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DWORK=${CMAKE_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_FILE})
     add_test(NAME Playtest.TheSaveSurvivesBeingKilled COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test 5 1 8000)
-    set_tests_properties(Playtest.TheSaveSurvivesBeingKilled PROPERTIES ENVIRONMENT PLAYTEST=$<TARGET_FILE:playtest>)
+    add_test(NAME Playtest.ALevelsEndSurvivesBeingKilled COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test --level-end 2 1)
+    set_tests_properties(Playtest.TheSaveSurvivesBeingKilled Playtest.ALevelsEndSurvivesBeingKilled
+        PROPERTIES ENVIRONMENT PLAYTEST=$<TARGET_FILE:playtest>)
 
     add_test(NAME Programs.HelpNeedsNoDisplay COMMAND grabbler --help)
     foreach(program grabbler playtest)

@@ -99,6 +99,37 @@ TEST_F(LevelEndTest, FailedOrAbandonedAdReturnsToSwingingAndALateGrantPaysItsOwn
     EXPECT_TRUE(Reach("Continue"));
 }
 
+TEST_F(LevelEndTest, AGrantHandedOverAsTheNextAdIsRequestedIsTheShowingsOnlyPayment) {
+    Finish(100);
+    ClaimAt(3);
+    WatchAd(false);
+    EXPECT_EQ(Gain(), 0);
+    // The network still owes the first grant, and gives it at the next request, as the facade asks for the new ad.
+    bool owed = true;
+    Log::OnEntry().Add(owner, [&](const LogEntry& entry) {
+        if (entry.text.starts_with("TarvoAds_Orvel: ShowRewarded") && std::exchange(owed, false)) ads.OnRewardGranted.Raise();
+    });
+    ClaimAt(5);
+    WatchAd(true);
+    EXPECT_FALSE(owed);
+    EXPECT_NEAR(Gain(), 200, 1e-6);
+    EXPECT_TRUE(Reach("Continue"));
+}
+
+TEST_F(LevelEndTest, AClaimOfNothingCostsNothing) {
+    for (double skipIts : {0.0, 1.0}) {
+        SCOPED_TRACE(skipIts);
+        NewApplication();
+        Finish(0, skipIts);
+        EXPECT_EQ(Reward().claimAmountText->GetText(), "<sprite=0> 0");
+        ClaimAt(3);
+        EXPECT_EQ(Gain(), 0);
+        EXPECT_EQ(CountLogged("ShowRewarded"), 0);
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Skipit), skipIts);
+        EXPECT_TRUE(Reach("Continue"));
+    }
+}
+
 TEST_F(LevelEndTest, NoThanksPaysNothing) {
     Finish(100);
     RunSeconds(3);

@@ -47,6 +47,9 @@ double PeakResidentMegabytes() {
     return 0;
 }
 
+/// What the player holds: the balance and the coins that are still flying to it.
+double MoneyHeld() { return CurrencyManager::GetAmount(CurrencyType::Money) + TKPlayerPrefs::GetDouble("CurrencyMoneyOwed"); }
+
 /// The rows of capsules that the alien has left behind.
 int RowsPassed() {
     const float alienZ = Player::Instance()->ascendRoot->Position().z;
@@ -64,6 +67,7 @@ Recorder::Recorder() {
     GameManager::OnGameSceneLoad.Add(this, [this] {
         reloaded = true;
         runSeconds = limbsBought = 0;
+        moneyAtLoad = MoneyHeld();
     });
     TarvoUpgradeManager::OnUpgrade.Add(this, [this](UpgradeType type) { limbsBought += type == UpgradeType::LegCount; });
     CurrencyManager::OnCurrencyValueChanged.Add(this, [](std::optional<CurrencyType> type) {
@@ -81,7 +85,9 @@ void Recorder::OnLevelComplete() {
                       {"run_seconds", Rounded(runSeconds)},
                       {"money_earned", Rounded(money)},
                       {"limbs_bought", limbsBought},
+                      {"money_at_load", Rounded(moneyAtLoad)},
                       {"rss_mb", Rounded(ResidentMegabytes())}});
+    if (!firstLevelEnd) firstLevelEnd = Time::UnscaledNow();
     fmt::print("{} {:<3} {:<9} {:5.1f} s, {:.0f} money, {} limbs bought, power {:.0f}, {} rows\n",
                bonus ? "bonus at" : "level   ", SaveData::CurrentLevel(), ending, runSeconds, money, limbsBought,
                Player::Instance()->TotalPower(), RowsPassed());
@@ -120,6 +126,11 @@ void Recorder::Drawn(DrawStats stats, double frameMs) {
 }
 
 double Recorder::SecondsInLevel() const { return Time::UnscaledNow() - levelStart; }
+
+std::optional<double> Recorder::SecondsSinceLevelEnd() const {
+    if (!firstLevelEnd) return std::nullopt;
+    return Time::UnscaledNow() - *firstLevelEnd;
+}
 
 nlohmann::ordered_json Recorder::Report(const std::vector<std::string>& seen, double wallSeconds) const {
     const std::string store = PrefsFile::Serialize(Prefs::All());

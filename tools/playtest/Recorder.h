@@ -22,6 +22,8 @@ public:
     /// The levels that are complete and whose successor has loaded.
     int LevelsBehind() const { return levelsBehind; }
     double SecondsInLevel() const;
+    /// Game seconds since the first level of the run was complete; nothing before.
+    std::optional<double> SecondsSinceLevelEnd() const;
     const std::vector<std::string>& Errors() const { return errors; }
     nlohmann::ordered_json Report(const std::vector<std::string>& seen, double wallSeconds) const;
 
@@ -38,6 +40,9 @@ private:
     int levelsBehind = 0;
     bool reloaded = false;
     double levelStart = 0;
+    std::optional<double> firstLevelEnd;
+    /// Money, with what is still owed, as the current level opened.
+    double moneyAtLoad = 0;
     double runSeconds = 0;
     int limbsBought = 0;
     FrameTimes simTimes;

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "app/CommonOptions.h"
@@ -26,6 +27,8 @@ struct Request {
     bool render = false;
     std::string shotsDir;
     std::string reportFile;
+    /// Game seconds from the first level's end to a SIGKILL of the program.
+    std::optional<double> killAfterLevelEnd;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -70,6 +73,14 @@ bool Play(const Request& request) {
         }
         if (!firstFrameMs) firstFrameMs = MillisecondsSince(start);
         spotter.Look();
+        // Between two frames, as the store was handed to its writer: the game may be anywhere in its result screen.
+        if (const std::optional<double> since = recorder.SecondsSinceLevelEnd();
+            request.killAfterLevelEnd && since && (*since >= *request.killAfterLevelEnd || recorder.LevelsBehind() > 0)) {
+            fmt::print("Killed {:.2f} s after the level's end{}\n", *since,
+                       recorder.LevelsBehind() > 0 ? ", as the next opened" : "");
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        }
     }
 
     if (!request.reportFile.empty()) {
@@ -108,6 +119,12 @@ int main(int argc, char** argv) {
     parser.add_option("--shots", request.shotsDir, "Save a picture every five seconds, and one of each new thing")
         ->type_name("DIR");
     parser.add_option("--report", request.reportFile, "Write a JSON report")->type_name("FILE");
+    parser
+        .add_option("--kill-after-level-end", request.killAfterLevelEnd,
+                    "Kill the program with SIGKILL this many game seconds after the first level is complete, or as "
+                    "the next one opens if that is sooner")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(parser, argc, argv);
 
     Log::SetEchoLevel(LogLevel::Warning);

@@ -3,6 +3,7 @@
 #include "framework/extensions/TarvoStringExtensions.h"
 #include "framework/extensions/TarvoUiExtensions.h"
 #include "framework/pool/ObjectPooler.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
@@ -18,6 +19,8 @@ constexpr float FadeSeconds = 0.2f;
 
 void LoadingManager::Awake() {
     MonoSingleton::Awake();
+    // Before anything reads the level.
+    GameManager::GoOnFromCompletedLevel();
     InitializeLoading();
     SaveData::SetSessionID(SaveData::SessionID() + 1);
 }

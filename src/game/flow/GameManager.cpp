@@ -7,6 +7,7 @@
 #include "game/flow/SessionData.h"
 #include "game/levels/LevelManager.h"
 #include "platform/tween/Tween.h"
+#include "player/Player.h"
 #include "progression/currency/CurrencyManager.h"
 #include "services/analytics/TarvoAnalytics.h"
 #include "ui/hud/ScoreManager.h"
@@ -73,6 +74,13 @@ void GameManager::SaveGains() { ScoreManager::SaveGains(); }
 
 void GameManager::LevelCompleted() {
     Instance()->EndRun();
+    // Stored with what the level has paid; the result screen still reads the level that was played. A bonus level
+    // goes back to the level that it was started from, and a won one owes its reward from now on, claimed or not.
+    BonusLevelManager& event = *BonusLevelManager::Instance();
+    if (!IsBonusLevel())
+        SaveData::SetCompletedLevel(SaveData::CurrentLevel());
+    else if (event.IsBonusQuestCompleted() && Player::Instance()->CurrentState() == Player::States::UfoFinish)
+        event.ClaimBonus();
     OnLevelComplete.Raise();
     SetCurrentState(GameStates::LevelCompleted);
     if (IsBonusLevel()) {
@@ -94,7 +102,13 @@ void GameManager::GameOver() {
 
 void GameManager::NextLevel() {
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    SaveData::ClearCompletedLevel();
     ReloadLevel();
+}
+
+void GameManager::GoOnFromCompletedLevel() {
+    if (SaveData::CompletedLevel() == SaveData::CurrentLevel()) SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    SaveData::ClearCompletedLevel();
 }
 
 void GameManager::ReloadLevel() {

@@ -35,6 +35,8 @@ public:
     void SaveGains();
     static void NextLevel();
     static void ReloadLevel();
+    /// At the start of the application: a level that was completed but not left is left now.
+    static void GoOnFromCompletedLevel();
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TKPlayerPrefs.h"
+#include "platform/device/Prefs.h"
 
 /// The catalogue of stored keys, which are the save format. Nothing is cached: each call reads or writes the store.
 namespace SaveData {
@@ -11,6 +12,13 @@ using Key = TKPlayerPrefs::Key;
 inline constexpr Key CurrentLevelKey = "CurrentLevel";
 inline int CurrentLevel() { return TKPlayerPrefs::GetCount(CurrentLevelKey); }
 inline void SetCurrentLevel(int value) { TKPlayerPrefs::SetInt(CurrentLevelKey, value); }
+
+/// Set from a level's completion until the player goes on from it, so that a game that stops in between goes on to the
+/// next level when it starts again, rather than paying the finished one twice.
+inline constexpr Key CompletedLevelKey = "CompletedLevel";
+inline int CompletedLevel() { return TKPlayerPrefs::GetInt(CompletedLevelKey, -1); }
+inline void SetCompletedLevel(int value) { TKPlayerPrefs::SetInt(CompletedLevelKey, value); }
+inline void ClearCompletedLevel() { Prefs::DeleteKey(CompletedLevelKey); }
 
 /// The furthest row of the end road at which a run has stopped.
 inline constexpr Key HighScoreKey = "HighScore";

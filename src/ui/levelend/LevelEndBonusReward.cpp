@@ -35,6 +35,7 @@ std::string MoneyText(float amount) { return fmt::format("<sprite=0> {}", RoundT
 }  // namespace
 
 void LevelEndBonusReward::Init(Action onContinue) {
+    isShowingPaid = std::make_shared<bool>(false);
     earnedText->SetText(MoneyText(CollectedMoney()));
     StopAllRoutines();
     StartRoutine(Run(std::move(onContinue)));
@@ -56,7 +57,10 @@ void LevelEndBonusReward::OnRewardButtonClick() {
     if (!IsSwinging()) return;
     state = State::Claiming;
     isRewardedClosed = false;
-    if (CurrencyManager::HasSkipIt()) {
+    if (Bonus() <= 0) {
+        // Nothing to multiply is worth neither a skip-it nor an ad.
+        NewClaim()();
+    } else if (CurrencyManager::HasSkipIt()) {
         UiInputBlocker::Activate();
         UiSkipitAnimation::GetSkipItAnimation()->Play(skipItParent, skipItTarget, {}, NewClaim());
     } else {
@@ -140,7 +144,8 @@ void LevelEndBonusReward::ChooseZone(int zone) {
 float LevelEndBonusReward::Bonus() const { return CollectedMoney() * (CurrentMultiplier() - 1); }
 
 Action LevelEndBonusReward::NewClaim() {
-    return Owned(this, [this, bonus = Bonus(), isPaid = std::make_shared<bool>()] {
+    // The claims of one showing share their mark, so that a late grant of one and the ad of the next pay only once.
+    return Owned(this, [this, bonus = Bonus(), isPaid = isShowingPaid] {
         if (!std::exchange(*isPaid, true)) OnRewardedGranted(bonus);
     });
 }

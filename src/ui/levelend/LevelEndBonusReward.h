@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Event.h"
 #include "platform/scene/GameObject.h"
 
@@ -58,11 +60,13 @@ private:
     int ZoneAt(float angle) const;
     void ChooseZone(int zone);
     float Bonus() const;
-    /// What a grant of a claim made now does. It pays this zone, and only once.
+    /// What a grant of a claim made now does. It pays this zone, unless this showing has paid already.
     Action NewClaim();
     void RequestAd(Action onGrant);
 
     State state = State::Hidden;
     bool isRewardedClosed = false;
     int lastBonusIndex = 0;
+    /// Whether the current showing has paid.
+    std::shared_ptr<bool> isShowingPaid = std::make_shared<bool>(false);
 };
