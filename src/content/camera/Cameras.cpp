@@ -44,8 +44,9 @@ constexpr Shot Shots[] = {
      .weight = {0.35f, 1, 1},
      .shakes = true,
      .tallPivot = RunnerHeight},
-    // A taller screen shows more of the near floor, and nothing beyond the pad.
-    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -1.9f}, .distance = 28, .tallPivot = 1},
+    // Near enough for the smallest slot to be a fingertip wide. A taller screen shows more of the near floor, and nothing
+    // beyond the pad.
+    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -1.9f}, .distance = 26, .tallPivot = 1},
     {.name = "EndRoad",
      .pitch = 24,
      .offset = {0, 0, 12},
