@@ -68,13 +68,13 @@ TEST_F(CameraRig, TheRunIsFramedOnEveryScreenShape) {
     EXPECT_TRUE(CameraManager::IsTargetVisible(runner->Position(), 0.15f));
 }
 
-TEST_F(CameraRig, TheMergeAreaShowsNoMoreOfTheFarFloorOnATallScreen) {
+TEST_F(CameraRig, TheMergeAreaShowsNothingBeyondItsPadOnAnyScreen) {
+    // The pad reaches ten units ahead of the alien, and its rim starts a little short of that.
+    constexpr float RimAhead = 8;
     SettleOn(CameraType::EventRoad);
-    Screen::SetSize(540, 960);
-    const Vec3 farEdge = GroundAt({0.5f, 1});
-    for (Vec2 size : {Vec2(540, 1260), Vec2(720, 960)}) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
         Screen::SetSize(int(size.x), int(size.y));
-        EXPECT_LT(GroundAt({0.5f, 1}).z, farEdge.z + 0.01f) << size.y;
+        EXPECT_LT(GroundAt({0.5f, 1}).z, RimAhead) << size.y;
     }
 }
 
