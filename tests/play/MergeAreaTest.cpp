@@ -305,6 +305,16 @@ TEST_F(MergeAreaTest, LimbsWonInABonusLevelWaitForTheNextMergeArea) {
     EXPECT_EQ(Stored(Arm), 4);
 }
 
+TEST_F(MergeAreaTest, TheShortestBodyStandsAQuarterLargerThanTheLongest) {
+    for (auto [arms, scale] : {std::pair{1, 1.25f}, {16, 1.f}}) {
+        NewApplication();
+        StartGame({.arms = std::vector<int>(size_t(arms), 2)});
+        EnterMergeArea();
+        RunSeconds(1);
+        EXPECT_NEAR(Alien().Owner().LocalScale().x, scale, 1e-4f) << arms;
+    }
+}
+
 TEST_F(MergeAreaTest, EverySlotOfTheLongestBodyIsAFingertipWide) {
     constexpr float Fingertip = 9 / 25.4f;
     for (Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1080, 1920)}) {
