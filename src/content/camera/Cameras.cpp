@@ -46,7 +46,7 @@ constexpr Shot Shots[] = {
      .tallPivot = RunnerHeight},
     // Near enough for the smallest slot to be a fingertip wide. A taller screen shows more of the near floor, and nothing
     // beyond the pad.
-    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -2.1f}, .distance = 26, .tallPivot = 0.85f},
+    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -2.1f}, .distance = 26, .tallPivot = 0.8f},
     {.name = "EndRoad",
      .pitch = 24,
      .offset = {0, 0, 12},
