@@ -51,6 +51,45 @@ protected:
         RunSeconds(1.5);
     }
 
+    /// A player far into the game, with every button of the side columns shown, and the banner unless `noAds`.
+    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds) {
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        std::vector<int> arms = {1}, legs = {1};
+        if (longest) arms = std::vector<int>(16, 3), legs = std::vector<int>(4, 2);
+        StartGame({.level = 60, .arms = arms, .legs = legs, .prepare = [noAds] {
+                       SaveData::SetMoneyLoopMultiplier(1);
+                       SaveData::PopUp::SetFreeLimbAvailable(true);
+                       TKPlayerPrefs::SetBool("isFirstInterstitialShown", true);
+                       TKPlayerPrefs::SetBool("PurchasedSpecialOffer", false);
+                       TarvoIap::SetSpecialOfferShowTime(WallClock::UtcNow());
+                       TKPlayerPrefs::SetBool("NoAds", noAds);
+                   }});
+        EnterMergeArea();
+        RunSeconds(1.5);
+    }
+
+    /// The shown buttons of the side columns, each with all that it draws, its labels and badges included.
+    static std::vector<Box> ColumnButtons() {
+        std::vector<Box> boxes;
+        const std::function<void(const GameObject&, Rect&)> grow = [&](const GameObject& object, Rect& box) {
+            if (!EventSystem::IsShown(object)) return;
+            if (const std::optional<Rect> rect = EventSystem::ScreenRect(object))
+                box = {Vec2(std::min(box.min.x, rect->min.x), std::min(box.min.y, rect->min.y)),
+                       Vec2(std::max(box.max.x, rect->max.x), std::max(box.max.y, rect->max.y))};
+            for (int i = 0; i < object.ChildCount(); ++i) grow(object.Child(i), box);
+        };
+        for (const char* name : {"LeftColumn", "RightColumn"})
+            for (Ref<GameObject> column : Named(name))
+                for (int i = 0; i < column->ChildCount(); ++i) {
+                    if (!EventSystem::IsShown(column->Child(i))) continue;
+                    Box box{column->Child(i).Name(), *EventSystem::ScreenRect(column->Child(i))};
+                    grow(column->Child(i), box.rect);
+                    boxes.push_back(box);
+                }
+        return boxes;
+    }
+
     static std::vector<Ref<GameObject>> Named(std::string_view name) {
         std::vector<Ref<GameObject>> found;
         for (Ref<RectTransform> rect : FindComponents<RectTransform>())
@@ -140,6 +179,40 @@ TEST_F(MergeLayoutTest, TheCountersAndBadgesKeepClearOfTheMatTheSlotsTheLimbsAnd
                     const Rect near{overlay.rect.min - LimbRadius, overlay.rect.max + LimbRadius};
                     EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
                         << overlay.name << " on a limb at " << shape;
+                }
+            }
+        }
+    }
+}
+
+// At 9:16 the side columns still lie over the rim of the pad, and beside the shortest body over its outer slots: a screen
+// 540 pixels wide has room for neither the columns beside the pad nor two rows below the console.
+TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimbsAndTheCounters) {
+    for (Vec2 size : {Vec2(540, 1260), Vec2(720, 960)}) {
+        for (bool longest : {false, true}) {
+            for (bool noAds : {false, true}) {
+                StartWithEveryOffer(size, longest, noAds);
+                const std::string shape = fmt::format("{}x{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest",
+                                                      noAds ? "" : ", with the banner");
+                const std::vector<Box> buttons = ColumnButtons();
+                ASSERT_EQ(buttons.size(), noAds ? 9u : 10u) << shape;
+                const std::vector<Vec2> outline = MatOutline();
+                const std::vector<Vec2> limbs = LimbPoints();
+                for (size_t i = 0; i < buttons.size(); ++i) {
+                    const Box& button = buttons[i];
+                    EXPECT_FALSE(CoversMat(button.rect, outline)) << button.name << " at " << shape;
+                    for (const Box& target : Targets())
+                        EXPECT_FALSE(Overlap(button.rect, target.rect))
+                            << button.name << " on " << target.name << " at " << shape;
+                    for (const Box& overlay : Overlays())
+                        EXPECT_FALSE(Overlap(button.rect, overlay.rect))
+                            << button.name << " on " << overlay.name << " at " << shape;
+                    for (size_t j = i + 1; j < buttons.size(); ++j)
+                        EXPECT_FALSE(Overlap(button.rect, buttons[j].rect))
+                            << button.name << " on " << buttons[j].name << " at " << shape;
+                    const Rect near{button.rect.min - LimbRadius, button.rect.max + LimbRadius};
+                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
+                        << button.name << " on a limb at " << shape;
                 }
             }
         }
