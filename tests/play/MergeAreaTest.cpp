@@ -1,6 +1,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/flow/GameSettings.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Text.h"
 #include "play/MergeAreaFixture.h"
 #include "player/LimbManager.h"
@@ -383,6 +384,32 @@ TEST_F(MergeAreaTest, LimbsWonInABonusLevelWaitForTheNextMergeArea) {
     StartWith(Prefs::All());
     EXPECT_EQ(Stored(Arm + 1), 5);
     EXPECT_EQ(Stored(Arm), 4);
+}
+
+TEST_F(MergeAreaTest, TheShortestBodyStandsAQuarterLargerThanTheLongest) {
+    for (auto [arms, scale] : {std::pair{1, 1.25f}, {16, 1.f}}) {
+        NewApplication();
+        StartGame({.arms = std::vector<int>(size_t(arms), 2)});
+        EnterMergeArea();
+        RunSeconds(1);
+        EXPECT_NEAR(Alien().Owner().LocalScale().x, scale, 1e-4f) << arms;
+    }
+}
+
+TEST_F(MergeAreaTest, EverySlotOfTheLongestBodyIsAFingertipWide) {
+    constexpr float Fingertip = 9 / 25.4f;
+    for (Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1080, 1920)}) {
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.arms = std::vector<int>(16, 3), .legs = std::vector<int>(4, 2)});
+        EnterMergeArea();
+        RunSeconds(1);
+        for (Ref<LimbSlot> slot : Slots().allSlots) {
+            ASSERT_TRUE(slot->IsUnlocked());
+            EXPECT_GE(EventSystem::ScreenRect(slot->Owner())->Size().x, Fingertip * Screen::Dpi())
+                << slot->Owner().Name() << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 }  // namespace

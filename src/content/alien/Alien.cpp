@@ -208,8 +208,6 @@ Player& AddAlien(Scene& scene) {
 
     Player& player = scene.CreateObject("Alien").Add<Player>();
     player.slowDownColor = palette::Slime;
-    // Any larger, and a short body's outer slots would lie under the menu's side buttons.
-    player.mergeAreaScaleFactorMinMax = {1, 1.1f};
     player.sideMovementRoot = player.Owner().CreateChild("Side movement");
     player.ascendRoot = player.sideMovementRoot->CreateChild("Ascend");
     player.rotateRoot = player.ascendRoot->CreateChild("Rotate");

@@ -23,7 +23,12 @@ struct Shot {
     Vec3 weight = vec::One;
     float blendTime = 0.9f;
     bool shakes = false;
+    /// Where the view keeps the alien on a tall screen; see `CameraSettings::tallPivot`.
+    float tallPivot = 0.5f;
 };
+
+/// The alien's height on a 9:16 screen while it runs, which a taller screen keeps, so that what it adds lies ahead.
+constexpr float RunnerHeight = 0.27f;
 
 /// Beyond this x the alien is in a UFO section, where the camera follows it in full.
 constexpr float RoadReach = 4;
@@ -32,9 +37,23 @@ constexpr Vec3 Damping{0.45f, 0.4f, 0.12f};
 // In the order of CameraType.
 constexpr Shot Shots[] = {
     {.name = "Intro", .pitch = 22, .offset = {0, 0, 4.2f}, .distance = 20},
-    {.name = "MainRoad", .pitch = 20, .offset = {-0.3f, 0, 15}, .distance = 34, .weight = {0.35f, 1, 1}, .shakes = true},
-    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -1.9f}, .distance = 28},
-    {.name = "EndRoad", .pitch = 24, .offset = {0, 0, 12}, .distance = 31.5f, .weight = {0.35f, 0.6f, 1}, .shakes = true},
+    {.name = "MainRoad",
+     .pitch = 20,
+     .offset = {-0.3f, 0, 15},
+     .distance = 34,
+     .weight = {0.35f, 1, 1},
+     .shakes = true,
+     .tallPivot = RunnerHeight},
+    // Near enough for the smallest slot to be a fingertip wide. A taller screen shows more of the near floor, and nothing
+    // beyond the pad.
+    {.name = "EventRoad", .pitch = 70, .fieldOfView = 30, .offset = {0, 0, -2.1f}, .distance = 26, .tallPivot = 0.8f},
+    {.name = "EndRoad",
+     .pitch = 24,
+     .offset = {0, 0, 12},
+     .distance = 31.5f,
+     .weight = {0.35f, 0.6f, 1},
+     .shakes = true,
+     .tallPivot = RunnerHeight},
     {.name = "Fail", .pitch = 24, .yaw = -14, .offset = {0, 1, 2}, .distance = 22, .weight = {0.8f, 1, 1}, .blendTime = 1.4f},
     {.name = "Win", .pitch = 14, .yaw = 20, .offset = {0, 1.5f, 0}, .distance = 16},
     {.name = "FocusShooter", .pitch = 18, .fieldOfView = 45, .offset = {0, 1.9f, 0}, .distance = 14, .blendTime = 0.7f},
@@ -53,6 +72,7 @@ VirtualCamera& AddVirtualCamera(GameObject& rig, const Shot& shot) {
 
     auto& camera = object.Add<VirtualCamera>();
     camera.fieldOfView = shot.fieldOfView;
+    camera.tallPivot = shot.tallPivot;
     camera.blendTime = shot.blendTime;
     camera.SetEnabled(false);
     return camera;

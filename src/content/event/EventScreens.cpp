@@ -45,7 +45,8 @@ void AddEventButton(InterfaceLayers& layers) {
     button.activeTextColor = palette::Money;
     button.inactiveTextColor = Color::Hex(0xC9C6DA);
 
-    GameObject& countdown = Pill(parts.face, At(0, 60, 146, 44)).Owner();
+    // Within the button, where nothing next to it meets it.
+    GameObject& countdown = Pill(parts.face, At(0, 48, 146, 44)).Owner();
     button.timerText = Label(countdown, "", Fill({.left = 10, .right = 10}), 34);
     button.offParts = {countdown};
     button.onParts = {Picture(parts.face, "ui/alert", Pin(anchor::TopRight, {8, 8}, {60, 60})).Owner()};

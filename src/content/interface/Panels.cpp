@@ -1,5 +1,9 @@
 #include "content/interface/PanelParts.h"
 #include "content/interface/Screens.h"
+#include "game/flow/GameManager.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/LayoutGroup.h"
+#include "progression/merge/AlienSlotManager.h"
 #include "ui/hud/UiButtonContents.h"
 #include "ui/hud/UiLevelUpdater.h"
 #include "ui/hud/UiTransformationText.h"
@@ -21,10 +25,65 @@ constexpr float VeilHeight = 0.47f;
 constexpr float ColumnTop = 250;
 constexpr Vec2 ColumnSize{150, 1100};
 
+constexpr float ColumnSpacing = 26;
+
+Place EdgeColumnPlace(Vec2 corner) { return Pin(corner, {corner == anchor::TopLeft ? 8 : -8, -ColumnTop}, ColumnSize); }
+
 GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
-    const Vec2 offset(corner == anchor::TopLeft ? 8 : -8, -ColumnTop);
-    return Column(parent, std::move(name), Pin(corner, offset, ColumnSize), 26, anchor::Top);
+    return Column(parent, std::move(name), EdgeColumnPlace(corner), ColumnSpacing, anchor::Top);
 }
+
+/// On a narrow screen the side columns lie over the merge area's pad, and beside the shortest body over its outer slots. A
+/// tall screen has floor to spare below the console: there, in the merge area, the columns become two rows on that floor,
+/// over the status bar. The main menu keeps them at the sides, as its title and its button take that floor.
+class MergeAreaDock : public Component {
+public:
+    Ref<GameObject> left;
+    Ref<GameObject> right;
+
+    void Update() override {
+        const bool dock = GameManager::CurrentState() == GameStates::Gameplay && HasRoom();
+        if (dock == docked) return;
+        docked = dock;
+        Lay(*left, dock ? Pin(anchor::Bottom, {0, DockFoot}, DockRow) : EdgeColumnPlace(anchor::TopLeft));
+        Lay(*right, dock ? Pin(anchor::Bottom, {0, DockFoot + RowHeight + RowGap}, DockRow) : EdgeColumnPlace(anchor::TopRight));
+    }
+
+private:
+    /// Just over the status bar.
+    static constexpr float DockFoot = 102;
+    /// Room for the shop button's badge, beside it in its row.
+    static constexpr float DockSpacing = 40;
+    static constexpr float RowHeight = 140;
+    /// Room for the stickers that stand out over the lower row's buttons.
+    static constexpr float RowGap = 24;
+    /// Up to the console's edge, which the shop button's badge may meet.
+    static constexpr float DockHeight = DockFoot + 2 * RowHeight + RowGap;
+    static constexpr Vec2 DockRow{1000, RowHeight};
+
+    bool docked = false;
+
+    void Lay(GameObject& column, const Place& place) const {
+        RectOf(column)
+            .SetAnchors(place.anchorMin, place.anchorMax)
+            .SetSizeDelta(place.sizeDelta)
+            .SetAnchoredPosition(place.position);
+        StackLayout& layout = *column.GetComponent<StackLayout>();
+        layout.vertical = !docked;
+        layout.spacing = docked ? DockSpacing : ColumnSpacing;
+        layout.alignment = docked ? anchor::Center : anchor::Top;
+    }
+
+    bool HasRoom() const {
+        const AlienSlotManager* slots = AlienSlotManager::Instance();
+        if (!slots || !slots->eventAreaFloorCanvas) return false;
+        const std::optional<Rect> console = EventSystem::ScreenRect(slots->eventAreaFloorCanvas->Owner());
+        const std::optional<Rect> area = EventSystem::ScreenRect(Owner());
+        if (!console || !area) return false;
+        const float pixelsPerUnit = area->Size().x / RectOf(Owner()).Size().x;
+        return area->min.y + DockHeight * pixelsPerUnit <= console->min.y;
+    }
+};
 
 CanvasGroup& AddLevelText(GameObject& hud) {
     CanvasGroup& group = Group(hud, "LevelText", Pin(anchor::Top, {-10, -22}, {310, 104}), false);
@@ -95,13 +154,10 @@ InGameParts AddInGamePanel(GameObject& canvas) {
     panel.topMergeInfoText = AddMergeInfo(hud);
     panel.transformationText = AddTransformationText(hud);
     panel.uiElements = {menu, panel.transformationText};
-    return {panel,
-            hud,
-            menu,
-            AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft),
-            AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight),
-            run,
-            AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};
+    MergeAreaDock& dock = menu.Owner().Add<MergeAreaDock>();
+    dock.left = AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft);
+    dock.right = AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight);
+    return {panel, hud, menu, *dock.left, *dock.right, run, AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};
 }
 
 void AddGameOverPanel(GameObject& canvas) {

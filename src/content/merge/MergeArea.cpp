@@ -24,10 +24,12 @@ constexpr Vec3 BodySlotOffset{0, 1.4f, -0.2f};
 /// Above the pad's paint and below the shadows.
 constexpr Vec3 MatCenter{0, 0.02f, 0.1f};
 constexpr float MatRadius = 3.75f;
-/// The console on the floor, behind the alien at its longest.
-constexpr Vec3 ConsoleCenter{0, 0.05f, -5.8f};
-constexpr Vec2 ConsoleSize{1020, 590};
+/// The console on the floor, from just behind the mat, and no taller than keeps its buttons clear of the status bar.
+constexpr Vec2 ConsoleSize{1020, 538};
+constexpr float ConsoleTop = MatCenter.z - MatRadius - 0.03f;
+constexpr Vec3 ConsoleCenter{0, 0.05f, ConsoleTop - ConsoleSize.y / 2 * MergeCanvasUnit};
 constexpr float ConsoleMargin = 22;
+constexpr float ConsoleFoot = 26;
 constexpr Color ConsoleColor = Color::Hex(0x4A4478);
 
 /// A round landing mark under the alien, dark enough for its limbs and slots to stand out.
@@ -67,7 +69,7 @@ void AddBodyCanvas(AlienSlotManager& slots, GameObject& alienRoot) {
 
 void AddMoveButton(EventAreaButtons& buttons, GameObject& console) {
     buttons.buttonParentsCg =
-        kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, 34}, {316, 220}), false);
+        kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, ConsoleFoot}, {316, 220}), false);
     buttons.moveButtonCg = kit::Group(buttons.buttonParentsCg->Owner(), "MoveButton");
     const auto move = kit::BlankButton(buttons.moveButtonCg->Owner(), "Move", kit::Fill(), kit::Tone::Green);
     move.OnClick(&buttons, &EventAreaButtons::Move);
@@ -80,11 +82,11 @@ void AddConsole(AlienSlotManager& slots, EventAreaButtons& buttons) {
     slots.eventAreaFloorCanvas = AddFlatCanvas(slots.Owner(), "Console", ConsoleCenter, ConsoleSize);
     GameObject& console = slots.eventAreaFloorCanvas->Owner();
     kit::Card(console, kit::Fill(), ConsoleColor);
-    const auto storage = AddStorageSlots(kit::Node(console, "Storage", kit::Pin(anchor::Top, {0, -118}, {})));
+    const auto storage = AddStorageSlots(kit::Node(console, "Storage", kit::Pin(anchor::Top, {0, -92}, {})));
     slots.allSlots.insert(slots.allSlots.end(), storage.begin(), storage.end());
-    AddExperienceBar(console, kit::Strip(1, -226, 92, ConsoleMargin));
+    AddExperienceBar(console, kit::Strip(1, -182, 92, ConsoleMargin));
     AddMoveButton(buttons, console);
-    slots.upgradePanel = AddUpgradePanel(console, kit::Pin(anchor::BottomLeft, {ConsoleMargin, 34}, {646, 220}));
+    slots.upgradePanel = AddUpgradePanel(console, kit::Pin(anchor::BottomLeft, {ConsoleMargin, ConsoleFoot}, {646, 220}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr std::array UnlockOrder{Arm(1),     Storage(1), Arm(2),     Leg(1),  Ar
 constexpr int FirstUnlockPower = 2;
 
 constexpr float BodySlotSize = LimbSlotDiameter / MergeCanvasUnit;
-constexpr float StorageSlotSize = 176;
+constexpr float StorageSlotSize = 140;
 constexpr float StoragePitch = 192;
 constexpr Color SlotColor = Color::Hex(0xF3F0FF);
 
@@ -141,7 +141,7 @@ std::vector<Ref<LimbSlot>> AddStorageSlots(GameObject& parent) {
         stand.SetLocalPosition({14, -16, 0});
         Raise(stand, 0.2f);
         slot.linkedLeg = AddLooseArm(stand);
-        slot.badge = AddBadge(slot.Owner(), {54, -70}, 66, 0.6f);
+        slot.badge = AddBadge(slot.Owner(), {44, -56}, 66, 0.6f);
         AddTouchTarget(slot, LimbSlot::StorageLayer, StorageSlotSize);
         slots.push_back(slot);
     }

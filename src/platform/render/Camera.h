@@ -20,6 +20,9 @@ struct CameraSettings {
     float fieldOfView = 60;
     /// On a screen narrower than this width over height, the view grows taller so as to keep its width. 0 never does.
     float narrowestAspect = 0;
+    /// The height in the viewport, from 0 at the bottom to 1 at the top, that keeps its place when the view grows taller:
+    /// 0.5 grows it evenly, 0 adds all of it above.
+    float tallPivot = 0.5f;
     bool orthographic = false;
     /// Half the height of an orthographic view.
     float orthographicSize = 5;
@@ -67,6 +70,8 @@ private:
     void OnDisable() override;
     /// Half the width and height of the view at a distance.
     Vec2 HalfExtent(float distance) const;
+    /// How far above the camera's axis the middle of the view lies, at a distance of 1.
+    float CentreShift() const;
 
     std::string replacementShader;
     std::string replacementTag;

@@ -23,7 +23,7 @@ void VirtualCamera::OnDisable() { RenderWorld::Get().virtualCameras.Remove(*this
 
 CameraShot VirtualCamera::Advance(float deltaTime, bool snap) {
     if (auto framing = GetComponent<CameraFraming>(); framing && follow) framing->Frame(follow->Position(), deltaTime, snap);
-    CameraShot shot{Owner().Position(), Owner().Rotation(), fieldOfView};
+    CameraShot shot{Owner().Position(), Owner().Rotation(), fieldOfView, tallPivot};
     if (auto noise = GetComponent<CameraNoise>()) noise->Apply(shot);
     return shot;
 }
@@ -53,7 +53,7 @@ void CameraBrain::SwitchTo(VirtualCamera& next) {
     outgoing = live;
     outgoingShot = liveShot;
     outgoingOffset = {shown.position - liveShot.position, shown.rotation * Inverse(liveShot.rotation),
-                      shown.fieldOfView - liveShot.fieldOfView};
+                      shown.fieldOfView - liveShot.fieldOfView, shown.tallPivot - liveShot.tallPivot};
     blendLeft = blendLength = cut ? 0 : next.blendTime;
     live = next;
 }
@@ -71,8 +71,12 @@ void CameraBrain::Drive(Ref<VirtualCamera> wanted) {
         float t = SmoothStep(0, 1, 1 - blendLeft / blendLength);
         shown = {Lerp(outgoingShot.position + outgoingOffset.position, liveShot.position, t),
                  Slerp(outgoingOffset.rotation * outgoingShot.rotation, liveShot.rotation, t),
-                 Lerp(outgoingShot.fieldOfView + outgoingOffset.fieldOfView, liveShot.fieldOfView, t)};
+                 Lerp(outgoingShot.fieldOfView + outgoingOffset.fieldOfView, liveShot.fieldOfView, t),
+                 Lerp(outgoingShot.tallPivot + outgoingOffset.tallPivot, liveShot.tallPivot, t)};
     }
     Owner().SetPosition(shown.position).SetRotation(shown.rotation);
-    if (auto camera = GetComponent<Camera>()) camera->fieldOfView = shown.fieldOfView;
+    if (auto camera = GetComponent<Camera>()) {
+        camera->fieldOfView = shown.fieldOfView;
+        camera->tallPivot = shown.tallPivot;
+    }
 }

@@ -9,6 +9,8 @@ struct CameraShot {
     Vec3 position;
     Quat rotation = NoRotation;
     float fieldOfView = 60;
+    /// See `CameraSettings::tallPivot`.
+    float tallPivot = 0.5f;
 };
 
 /// A point of view that a `CameraBrain` gives to the real camera. Of those enabled, the one enabled last is live.
@@ -17,6 +19,8 @@ class VirtualCamera : public Component {
 public:
     Ref<GameObject> follow;
     float fieldOfView = 60;
+    /// See `CameraSettings::tallPivot`.
+    float tallPivot = 0.5f;
     /// Seconds that the change to this camera takes; 0 cuts.
     float blendTime = 1;
 

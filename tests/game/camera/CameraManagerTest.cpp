@@ -30,6 +30,11 @@ protected:
     }
     Vec3 Viewport(Vec3 offset) const { return CameraManager::MainCamera()->WorldToViewportPoint(runner->Position() + offset); }
     Vec3 Eye() const { return CameraManager::MainCamera()->Owner().Position(); }
+    /// Where the ray through a point of the viewport meets the ground, relative to the runner.
+    Vec3 GroundAt(Vec2 viewport) const {
+        const Ray ray = CameraManager::MainCamera()->ViewportPointToRay(viewport);
+        return ray.PointAt(-ray.origin.y / ray.direction.y) - runner->Position();
+    }
     float Amplitude() const { return manager->CurrentCamera()->GetComponent<CameraNoise>()->amplitude; }
 
     Ref<CameraManager> manager;
@@ -39,10 +44,18 @@ protected:
 TEST_F(CameraRig, TheRunIsFramedOnEveryScreenShape) {
     runner->SetPosition({0, 0, 300});
     SettleOn(CameraType::MainRoad);
+    // The alien's middle, and the road at the foot of a screen of the shape that the interface is laid out for.
+    constexpr Vec3 Middle{0, 1, 0};
+    Screen::SetSize(540, 960);
+    const float middleOnLaidOut = Viewport(Middle).y;
+    const float footOfLaidOut = GroundAt({0.5f, 0}).z;
     for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
         Screen::SetSize(int(size.x), int(size.y));
         EXPECT_EQ(manager->ScreenResolution(), size);
-        EXPECT_LT(Viewport(vec::Zero).y, 1 / 3.f);
+        EXPECT_LT(Viewport(Middle).y, 0.3f) << size.y;
+        EXPECT_NEAR(Viewport(Middle).y, middleOnLaidOut, 0.01f) << size.y;
+        // What a taller screen adds lies mostly ahead, and little of it in front of the camera.
+        EXPECT_GT(GroundAt({0.5f, 0}).z, footOfLaidOut - 1.5f) << size.y;
         EXPECT_NEAR(Viewport({1.42f, 1, 0}).x - Viewport({-1.42f, 1, 0}).x, 0.23f, 0.06f);
         for (Vec3 point : {Vec3(-5, 0, 0), {5, 0, 0}, {-6.7f, 0, 5}, {0, 3.5f, 40}})
             EXPECT_TRUE(CameraManager::IsTargetVisible(runner->Position() + point, 0)) << size.y << ": " << point.x;
@@ -55,16 +68,33 @@ TEST_F(CameraRig, TheRunIsFramedOnEveryScreenShape) {
     EXPECT_TRUE(CameraManager::IsTargetVisible(runner->Position(), 0.15f));
 }
 
+TEST_F(CameraRig, TheMergeAreaShowsNothingBeyondItsPadOnAnyScreen) {
+    // The pad reaches ten units ahead of the alien, and its rim starts a little short of that.
+    constexpr float RimAhead = 8;
+    SettleOn(CameraType::EventRoad);
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        EXPECT_LT(GroundAt({0.5f, 1}).z, RimAhead) << size.y;
+    }
+}
+
 TEST_F(CameraRig, ScreenPointsRaysAndWorldPointsAgree) {
-    SettleOn(CameraType::Fail);
+    SettleOn(CameraType::MainRoad);
     Camera& camera = *CameraManager::MainCamera();
-    const Vec3 point{2, 1, 5};
-    for (bool orthographic : {false, true}) {
-        camera.orthographic = orthographic;
-        Vec3 screen = camera.WorldToScreenPoint(point);
-        EXPECT_LT(Distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
-        Ray ray = camera.ScreenPointToRay(Vec2(screen));
-        EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, point)), point), 1e-3f);
+    const Vec3 point = camera.Owner().Position() + Vec3(2, -3, 20);
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        for (bool orthographic : {false, true}) {
+            camera.orthographic = orthographic;
+            Vec3 screen = camera.WorldToScreenPoint(point);
+            EXPECT_LT(Distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
+            Ray ray = camera.ScreenPointToRay(Vec2(screen));
+            EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, point)), point), 1e-3f);
+            // The picture is drawn where the mappings say.
+            const RenderView view = camera.View();
+            const Vec4 clip = view.projection * view.view * Vec4(point, 1);
+            EXPECT_LT(Distance((Vec2(clip) / clip.w + 1.f) / 2.f * size, Vec2(screen)), 0.05f) << size.y << orthographic;
+        }
     }
 }
 

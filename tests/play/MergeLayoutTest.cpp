@@ -1,0 +1,222 @@
+#include <fmt/format.h>
+
+#include "framework/TKPlayerPrefs.h"
+#include "game/flow/SaveData.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "player/limbs/LimbVisualController.h"
+#include "progression/merge/AlienSlotManager.h"
+#include "progression/merge/EventAreaButtons.h"
+#include "progression/merge/LimbSlot.h"
+#include "progression/upgrades/UiTarvoUpgradeButton.h"
+#include "progression/upgrades/UiTarvoUpgradePanel.h"
+#include "services/offers/TarvoIap.h"
+#include "support/GameTest.h"
+
+namespace {
+
+struct Box {
+    std::string name;
+    Rect rect;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The merge area in the real game, measured on the screen.
+class MergeLayoutTest : public GameTest {
+protected:
+    static constexpr float MatRadius = 3.75f;
+    /// Half the thickness of a tentacle, at the least, on the screen.
+    static constexpr float LimbRadius = 6;
+
+    /// A player with both status badges, who has the banner unless `noAds`.
+    void StartInMergeArea(Vec2 size, bool longest, bool noAds) {
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        std::vector<int> arms = {1}, legs = {1};
+        if (longest) arms = std::vector<int>(16, 3), legs = std::vector<int>(4, 2);
+        StartGame({.level = 8, .arms = arms, .legs = legs, .prepare = [noAds] {
+                       TarvoIap::SetIsPermaMiniAlienActive(true);
+                       SaveData::SetMoneyLoopMultiplier(1);
+                       TKPlayerPrefs::SetBool("NoAds", noAds);
+                   }});
+        EnterMergeArea();
+        RunSeconds(1.5);
+    }
+
+    /// A player far into the game, with every button of the side columns shown, and the banner unless `noAds`.
+    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds) {
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        std::vector<int> arms = {1}, legs = {1};
+        if (longest) arms = std::vector<int>(16, 3), legs = std::vector<int>(4, 2);
+        StartGame({.level = 60, .arms = arms, .legs = legs, .prepare = [noAds] {
+                       SaveData::SetMoneyLoopMultiplier(1);
+                       SaveData::PopUp::SetFreeLimbAvailable(true);
+                       TKPlayerPrefs::SetBool("isFirstInterstitialShown", true);
+                       TKPlayerPrefs::SetBool("PurchasedSpecialOffer", false);
+                       TarvoIap::SetSpecialOfferShowTime(WallClock::UtcNow());
+                       TKPlayerPrefs::SetBool("NoAds", noAds);
+                   }});
+        EnterMergeArea();
+        RunSeconds(1.5);
+    }
+
+    /// The shown buttons of the side columns, each with all that it draws, its labels and badges included.
+    static std::vector<Box> ColumnButtons() {
+        std::vector<Box> boxes;
+        const std::function<void(const GameObject&, Rect&)> grow = [&](const GameObject& object, Rect& box) {
+            if (!EventSystem::IsShown(object)) return;
+            if (const std::optional<Rect> rect = EventSystem::ScreenRect(object))
+                box = {Vec2(std::min(box.min.x, rect->min.x), std::min(box.min.y, rect->min.y)),
+                       Vec2(std::max(box.max.x, rect->max.x), std::max(box.max.y, rect->max.y))};
+            for (int i = 0; i < object.ChildCount(); ++i) grow(object.Child(i), box);
+        };
+        for (const char* name : {"LeftColumn", "RightColumn"})
+            for (Ref<GameObject> column : Named(name))
+                for (int i = 0; i < column->ChildCount(); ++i) {
+                    if (!EventSystem::IsShown(column->Child(i))) continue;
+                    Box box{column->Child(i).Name(), *EventSystem::ScreenRect(column->Child(i))};
+                    grow(column->Child(i), box.rect);
+                    boxes.push_back(box);
+                }
+        return boxes;
+    }
+
+    static std::vector<Ref<GameObject>> Named(std::string_view name) {
+        std::vector<Ref<GameObject>> found;
+        for (Ref<RectTransform> rect : FindComponents<RectTransform>())
+            if (rect->Owner().Name() == name) found.push_back(rect->Owner());
+        return found;
+    }
+
+    /// The counters, the figures and the status badges over the merge area.
+    static std::vector<Box> Overlays() {
+        std::vector<Box> boxes;
+        const auto add = [&](const GameObject& object) {
+            if (EventSystem::IsShown(object)) boxes.push_back({object.Name(), *EventSystem::ScreenRect(object)});
+        };
+        for (const char* name : {"SettingsButton", "MoneyCounter", "SkipitCounter"})
+            for (Ref<GameObject> object : Named(name)) add(*object);
+        for (const char* name : {"SpeedAndPower", "StatusBar"})
+            for (Ref<GameObject> group : Named(name))
+                for (int i = 0; i < group->ChildCount(); ++i) add(group->Child(i));
+        return boxes;
+    }
+
+    /// What the player must see and touch: the slots, the console's buttons and the mat.
+    static std::vector<Box> Targets() {
+        std::vector<Box> boxes;
+        for (Ref<LimbSlot> slot : AlienSlotManager::Instance()->allSlots)
+            if (slot->Owner().IsActiveInHierarchy())
+                boxes.push_back({slot->Owner().Name(), *EventSystem::ScreenRect(slot->Owner())});
+        boxes.push_back({"Move", *EventSystem::ScreenRect(EventAreaButtons::Instance()->moveButtonCg->Owner())});
+        for (Ref<UiTarvoUpgradeButton> button : AlienSlotManager::Instance()->upgradePanel->upgradeButtons)
+            boxes.push_back({button->Owner().Name(), *EventSystem::ScreenRect(button->Owner())});
+        return boxes;
+    }
+
+    static std::vector<Vec2> MatOutline() {
+        Ref<GameObject> mat;
+        for (Ref<MeshRenderer> renderer : FindComponents<MeshRenderer>())
+            if (renderer->Owner().Name() == "Mat") mat = renderer->Owner();
+        std::vector<Vec2> outline;
+        for (int i = 0; i < 72; ++i) {
+            const float angle = float(i) * 5 * Deg2Rad;
+            const Vec3 rim = mat->Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * MatRadius;
+            outline.push_back(Vec2(Camera::Main()->WorldToScreenPoint(rim)));
+        }
+        return outline;
+    }
+
+    /// The mat's outline is convex, and the boxes are small beside it.
+    static bool CoversMat(const Rect& box, const std::vector<Vec2>& outline) {
+        const auto inside = [&](Vec2 p) {
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+                if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) > 0) return false;
+            }
+            return true;
+        };
+        for (Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)})
+            if (inside(corner)) return true;
+        return std::ranges::any_of(outline, [&](Vec2 p) { return box.Contains(p); });
+    }
+
+    static std::vector<Vec2> LimbPoints() {
+        std::vector<Vec2> points;
+        for (Ref<LimbVisualController> limb : Alien().Owner().GetComponentsInChildren<LimbVisualController>())
+            if (limb->legRenderer->IsEnabled() && limb->legRenderer->Owner().IsActiveInHierarchy())
+                for (Ref<GameObject> bone : limb->bones)
+                    points.push_back(Vec2(Camera::Main()->WorldToScreenPoint(bone->Position())));
+        return points;
+    }
+};
+
+TEST_F(MergeLayoutTest, TheCountersAndBadgesKeepClearOfTheMatTheSlotsTheLimbsAndTheButtons) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
+        for (bool longest : {false, true}) {
+            for (bool noAds : {false, true}) {
+                StartInMergeArea(size, longest, noAds);
+                const std::string shape = fmt::format("{}x{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest",
+                                                      noAds ? "" : ", with the banner");
+                const std::vector<Box> overlays = Overlays();
+                ASSERT_GE(overlays.size(), 7u) << shape;
+                const std::vector<Vec2> outline = MatOutline();
+                const std::vector<Vec2> limbs = LimbPoints();
+                for (const Box& overlay : overlays) {
+                    EXPECT_FALSE(CoversMat(overlay.rect, outline)) << overlay.name << " at " << shape;
+                    for (const Box& target : Targets())
+                        EXPECT_FALSE(Overlap(overlay.rect, target.rect))
+                            << overlay.name << " on " << target.name << " at " << shape;
+                    const Rect near{overlay.rect.min - LimbRadius, overlay.rect.max + LimbRadius};
+                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
+                        << overlay.name << " on a limb at " << shape;
+                }
+            }
+        }
+    }
+}
+
+// At 9:16 the side columns still lie over the rim of the pad, and beside the shortest body over its outer slots: a screen
+// 540 pixels wide has room for neither the columns beside the pad nor two rows below the console.
+TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimbsAndTheCounters) {
+    for (Vec2 size : {Vec2(540, 1260), Vec2(720, 960)}) {
+        for (bool longest : {false, true}) {
+            for (bool noAds : {false, true}) {
+                StartWithEveryOffer(size, longest, noAds);
+                const std::string shape = fmt::format("{}x{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest",
+                                                      noAds ? "" : ", with the banner");
+                const std::vector<Box> buttons = ColumnButtons();
+                ASSERT_EQ(buttons.size(), noAds ? 9u : 10u) << shape;
+                const std::vector<Vec2> outline = MatOutline();
+                const std::vector<Vec2> limbs = LimbPoints();
+                for (size_t i = 0; i < buttons.size(); ++i) {
+                    const Box& button = buttons[i];
+                    EXPECT_FALSE(CoversMat(button.rect, outline)) << button.name << " at " << shape;
+                    for (const Box& target : Targets())
+                        EXPECT_FALSE(Overlap(button.rect, target.rect))
+                            << button.name << " on " << target.name << " at " << shape;
+                    for (const Box& overlay : Overlays())
+                        EXPECT_FALSE(Overlap(button.rect, overlay.rect))
+                            << button.name << " on " << overlay.name << " at " << shape;
+                    for (size_t j = i + 1; j < buttons.size(); ++j)
+                        EXPECT_FALSE(Overlap(button.rect, buttons[j].rect))
+                            << button.name << " on " << buttons[j].name << " at " << shape;
+                    const Rect near{button.rect.min - LimbRadius, button.rect.max + LimbRadius};
+                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
+                        << button.name << " on a limb at " << shape;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
