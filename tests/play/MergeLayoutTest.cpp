@@ -185,10 +185,8 @@ TEST_F(MergeLayoutTest, TheCountersAndBadgesKeepClearOfTheMatTheSlotsTheLimbsAnd
     }
 }
 
-// At 9:16 the side columns still lie over the rim of the pad, and beside the shortest body over its outer slots: a screen
-// 540 pixels wide has room for neither the columns beside the pad nor two rows below the console.
 TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimbsAndTheCounters) {
-    for (Vec2 size : {Vec2(540, 1260), Vec2(720, 960)}) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
         for (bool longest : {false, true}) {
             for (bool noAds : {false, true}) {
                 StartWithEveryOffer(size, longest, noAds);

@@ -1,5 +1,6 @@
 #include "content/interface/PanelParts.h"
 #include "content/interface/Screens.h"
+#include "content/merge/MergeArea.h"
 #include "game/flow/GameManager.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/LayoutGroup.h"
@@ -27,22 +28,68 @@ constexpr Vec2 ColumnSize{150, 1100};
 
 constexpr float ColumnSpacing = 26;
 
-Place EdgeColumnPlace(Vec2 corner) { return Pin(corner, {corner == anchor::TopLeft ? 8 : -8, -ColumnTop}, ColumnSize); }
+constexpr float ColumnMargin = 8;
+
+Place EdgeColumnPlace(Vec2 corner) {
+    return Pin(corner, {corner == anchor::TopLeft ? ColumnMargin : -ColumnMargin, -ColumnTop}, ColumnSize);
+}
+
+/// A column of buttons from the top that can part after its first: the rest then stand so that the last ends `foot` below
+/// the column's top.
+class EdgeColumnLayout : public StackLayout {
+public:
+    float foot = 0;
+
+    void Arrange() override {
+        StackLayout::Arrange();
+        const std::vector<RectTransform*> items = Items();
+        if (foot <= 0 || items.size() < 2) return;
+        float top = foot + spacing;
+        for (size_t i = 1; i < items.size(); ++i) top -= items[i]->Size().y + spacing;
+        top = std::max(top, items.front()->Size().y + spacing);
+        for (size_t i = 1; i < items.size(); ++i) {
+            const Vec2 size = items[i]->Size();
+            Place(*items[i], {(GetRect().Size().x - size.x) / 2, top}, size);
+            top += size.y + spacing;
+        }
+    }
+};
 
 GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
-    return Column(parent, std::move(name), EdgeColumnPlace(corner), ColumnSpacing, anchor::Top);
+    GameObject& column = Node(parent, std::move(name), EdgeColumnPlace(corner));
+    EdgeColumnLayout& layout = column.Add<EdgeColumnLayout>();
+    layout.vertical = true;
+    layout.spacing = ColumnSpacing;
+    layout.alignment = anchor::Top;
+    return column;
 }
 
 /// On a narrow screen the side columns lie over the merge area's pad, and beside the shortest body over its outer slots. A
 /// tall screen has floor to spare below the console: there, in the merge area, the columns become two rows on that floor,
 /// over the status bar. The main menu keeps them at the sides, as its title and its button take that floor.
+/// Where the screen has neither that floor nor room for the columns beside a full console, the console narrows to the band
+/// between them, and in the merge area each column parts: its first button stands in the pad's top corner, the rest beside
+/// the console, from its foot up to the pad's bottom corner.
+///
+/// It runs from the start, before the panel shows, so that the console has its width before a tutorial points at its slots.
 class MergeAreaDock : public Component {
 public:
+    /// The panel's room for its buttons.
+    Ref<GameObject> area;
     Ref<GameObject> left;
     Ref<GameObject> right;
 
     void Update() override {
-        const bool dock = GameManager::CurrentState() == GameStates::Gameplay && HasRoom();
+        const bool merging = GameManager::CurrentState() == GameStates::Gameplay;
+        const bool room = HasRoom();
+        // The console keeps its width once the run has begun, as the camera then leaves it behind.
+        const AlienSlotManager* slots = AlienSlotManager::Find();
+        if (slots && !slots->IsRunStarted()) {
+            const bool narrow = !room && ConsoleMeetsColumns();
+            if (narrow != ConsoleIsNarrow()) NarrowMergeConsole(narrow);
+        }
+        Part(merging && ConsoleIsNarrow());
+        const bool dock = merging && room;
         if (dock == docked) return;
         docked = dock;
         Lay(*left, dock ? Pin(anchor::Bottom, {0, DockFoot}, DockRow) : EdgeColumnPlace(anchor::TopLeft));
@@ -63,25 +110,54 @@ private:
 
     bool docked = false;
 
+    /// Parts the columns so that the lower parts end at the console's foot, or closes them up again.
+    void Part(bool parted) const {
+        float foot = 0;
+        const std::optional<Rect> console = ConsoleRect(), column = EventSystem::ScreenRect(*left);
+        if (parted && console && column) foot = (column->max.y - console->min.y) / PixelsPerUnit();
+        for (GameObject* side : {&*left, &*right}) side->GetComponent<EdgeColumnLayout>()->foot = foot;
+    }
+
     void Lay(GameObject& column, const Place& place) const {
         RectOf(column)
             .SetAnchors(place.anchorMin, place.anchorMax)
             .SetSizeDelta(place.sizeDelta)
             .SetAnchoredPosition(place.position);
-        StackLayout& layout = *column.GetComponent<StackLayout>();
+        StackLayout& layout = *column.GetComponent<EdgeColumnLayout>();
         layout.vertical = !docked;
         layout.spacing = docked ? DockSpacing : ColumnSpacing;
         layout.alignment = docked ? anchor::Center : anchor::Top;
     }
 
+    static bool ConsoleIsNarrow() {
+        const AlienSlotManager* slots = AlienSlotManager::Find();
+        return slots && slots->eventAreaFloorCanvas && RectOf(slots->eventAreaFloorCanvas->Owner()).Size().x < MergeConsoleWidth;
+    }
+
+    static std::optional<Rect> ConsoleRect() {
+        const AlienSlotManager* slots = AlienSlotManager::Find();
+        if (!slots || !slots->eventAreaFloorCanvas) return {};
+        return EventSystem::ScreenRect(slots->eventAreaFloorCanvas->Owner());
+    }
+
+    float PixelsPerUnit() const {
+        const std::optional<Rect> room = EventSystem::ScreenRect(*area);
+        return room ? room->Size().x / RectOf(*area).Size().x : 0;
+    }
+
     bool HasRoom() const {
-        const AlienSlotManager* slots = AlienSlotManager::Instance();
-        if (!slots || !slots->eventAreaFloorCanvas) return false;
-        const std::optional<Rect> console = EventSystem::ScreenRect(slots->eventAreaFloorCanvas->Owner());
-        const std::optional<Rect> area = EventSystem::ScreenRect(Owner());
-        if (!console || !area) return false;
-        const float pixelsPerUnit = area->Size().x / RectOf(Owner()).Size().x;
-        return area->min.y + DockHeight * pixelsPerUnit <= console->min.y;
+        const std::optional<Rect> console = ConsoleRect(), room = EventSystem::ScreenRect(*area);
+        if (!console || !room) return false;
+        return room->min.y + DockHeight * PixelsPerUnit() <= console->min.y;
+    }
+
+    /// Whether the console at its full width would reach under a side column.
+    bool ConsoleMeetsColumns() const {
+        const AlienSlotManager* slots = AlienSlotManager::Find();
+        const std::optional<Rect> console = ConsoleRect(), room = EventSystem::ScreenRect(*area);
+        if (!console || !room) return false;
+        const float fullWidth = console->Size().x * MergeConsoleWidth / RectOf(slots->eventAreaFloorCanvas->Owner()).Size().x;
+        return (room->Size().x - fullWidth) / 2 < (ColumnMargin + ColumnSize.x) * PixelsPerUnit();
     }
 };
 
@@ -154,7 +230,8 @@ InGameParts AddInGamePanel(GameObject& canvas) {
     panel.topMergeInfoText = AddMergeInfo(hud);
     panel.transformationText = AddTransformationText(hud);
     panel.uiElements = {menu, panel.transformationText};
-    MergeAreaDock& dock = menu.Owner().Add<MergeAreaDock>();
+    MergeAreaDock& dock = canvas.Add<MergeAreaDock>();
+    dock.area = menu.Owner();
     dock.left = AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft);
     dock.right = AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight);
     return {panel, hud, menu, *dock.left, *dock.right, run, AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};

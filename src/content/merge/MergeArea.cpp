@@ -25,12 +25,18 @@ constexpr Vec3 BodySlotOffset{0, 1.4f, -0.2f};
 constexpr Vec3 MatCenter{0, 0.02f, 0.1f};
 constexpr float MatRadius = 3.75f;
 /// The console on the floor, from just behind the mat, and no taller than keeps its buttons clear of the status bar.
-constexpr Vec2 ConsoleSize{1020, 538};
+constexpr Vec2 ConsoleSize{MergeConsoleWidth, 538};
 constexpr float ConsoleTop = MatCenter.z - MatRadius - 0.03f;
 constexpr Vec3 ConsoleCenter{0, 0.05f, ConsoleTop - ConsoleSize.y / 2 * MergeCanvasUnit};
 constexpr float ConsoleMargin = 22;
 constexpr float ConsoleFoot = 26;
 constexpr Color ConsoleColor = Color::Hex(0x4A4478);
+constexpr Vec2 UpgradePanelSize{646, 220};
+constexpr Vec2 MoveButtonSize{316, 220};
+
+/// The narrow console, whose buttons' labels stay easy to read.
+constexpr float NarrowConsoleWidth = 700;
+constexpr float NarrowButtonScale = 0.68f;
 
 /// A round landing mark under the alien, dark enough for its limbs and slots to stand out.
 void BuildMat(MeshBuilder& m) {
@@ -69,7 +75,7 @@ void AddBodyCanvas(AlienSlotManager& slots, GameObject& alienRoot) {
 
 void AddMoveButton(EventAreaButtons& buttons, GameObject& console) {
     buttons.buttonParentsCg =
-        kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, ConsoleFoot}, {316, 220}), false);
+        kit::Group(console, "Buttons", kit::Pin(anchor::BottomRight, {-ConsoleMargin, ConsoleFoot}, MoveButtonSize), false);
     buttons.moveButtonCg = kit::Group(buttons.buttonParentsCg->Owner(), "MoveButton");
     const auto move = kit::BlankButton(buttons.moveButtonCg->Owner(), "Move", kit::Fill(), kit::Tone::Green);
     move.OnClick(&buttons, &EventAreaButtons::Move);
@@ -86,10 +92,29 @@ void AddConsole(AlienSlotManager& slots, EventAreaButtons& buttons) {
     slots.allSlots.insert(slots.allSlots.end(), storage.begin(), storage.end());
     AddExperienceBar(console, kit::Strip(1, -182, 92, ConsoleMargin));
     AddMoveButton(buttons, console);
-    slots.upgradePanel = AddUpgradePanel(console, kit::Pin(anchor::BottomLeft, {ConsoleMargin, ConsoleFoot}, {646, 220}));
+    slots.upgradePanel = AddUpgradePanel(console, kit::Pin(anchor::BottomLeft, {ConsoleMargin, ConsoleFoot}, UpgradePanelSize));
+}
+
+/// Pins a button of the console's bottom row, at its corner, at `scale`: the side margin shrinks alike, and a smaller row
+/// rises to stand midway between the experience bar and the console's foot.
+void PlaceRowButton(GameObject& button, Vec2 corner, Vec2 size, float scale) {
+    const Vec2 margin{(corner.x < 0.5f ? 1 : -1) * ConsoleMargin * scale, ConsoleFoot + (1 - scale) * size.y / 2};
+    kit::RectOf(button).SetAnchoredPosition(margin + (Vec2(0.5f) - corner) * size * scale);
+    button.SetLocalScale(scale);
 }
 
 }  // namespace
+
+void NarrowMergeConsole(bool narrow) {
+    AlienSlotManager* slots = AlienSlotManager::Find();
+    EventAreaButtons* buttons = EventAreaButtons::Find();
+    if (!slots || !slots->eventAreaFloorCanvas || !slots->upgradePanel || !buttons || !buttons->buttonParentsCg) return;
+    kit::RectOf(slots->eventAreaFloorCanvas->Owner()).SetSizeDelta({narrow ? NarrowConsoleWidth : ConsoleSize.x, ConsoleSize.y});
+    SpaceStorageSlots(slots->allSlots, narrow);
+    const float scale = narrow ? NarrowButtonScale : 1;
+    PlaceRowButton(slots->upgradePanel->Owner(), anchor::BottomLeft, UpgradePanelSize, scale);
+    PlaceRowButton(buttons->buttonParentsCg->Owner(), anchor::BottomRight, MoveButtonSize, scale);
+}
 
 void AddMergeArea(Scene& scene) {
     GameObject& root = scene.CreateObject("MergeArea");

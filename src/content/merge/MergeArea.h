@@ -15,6 +15,12 @@ int SlotUnlockPower(int number);
 /// The alien must be in the scene already.
 void AddMergeArea(Scene& scene);
 
+/// The console's width, in the units of its canvas, when it spans the floor below the pad.
+inline constexpr float MergeConsoleWidth = 1020;
+/// On a screen too narrow for a column of buttons beside a full console, the console stands between the two columns, its
+/// storage slots closer together and its buttons smaller. It takes its full width again when `narrow` is false.
+void NarrowMergeConsole(bool narrow);
+
 /// The merge area's part of the screen interface, with the currency counters.
 void AddMergeHud(InterfaceLayers& layers);
 

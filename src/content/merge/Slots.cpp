@@ -31,7 +31,11 @@ constexpr int FirstUnlockPower = 2;
 constexpr float BodySlotSize = LimbSlotDiameter / MergeCanvasUnit;
 constexpr float StorageSlotSize = 140;
 constexpr float StoragePitch = 192;
+constexpr float NarrowStoragePitch = 134;
+constexpr float NarrowStorageScale = 0.86f;
 constexpr Color SlotColor = Color::Hex(0xF3F0FF);
+
+float StorageX(int index, float pitch) { return (float(index) - float(StorageCount - 1) / 2) * pitch; }
 
 /// A locked slot shows once the body is long enough for it, or when it is the next to open.
 int VisiblePower(const LimbPlace& place) {
@@ -133,8 +137,7 @@ std::vector<Ref<LimbSlot>> AddBodySlots(GameObject& canvas) {
 std::vector<Ref<LimbSlot>> AddStorageSlots(GameObject& parent) {
     std::vector<Ref<LimbSlot>> slots;
     for (int i = 0; i < StorageCount; ++i) {
-        const float x = (float(i) - float(StorageCount - 1) / 2) * StoragePitch;
-        LimbSlot& slot = AddSlot(parent, Storage(i), {x, 0}, StorageSlotSize, "storage");
+        LimbSlot& slot = AddSlot(parent, Storage(i), {StorageX(i, StoragePitch), 0}, StorageSlotSize, "storage");
         slot.slotType = LimbSlotType::Bottom;
         GameObject& stand = AddStand(slot.Owner());
         // The curl leans to the left and the far side.
@@ -146,6 +149,15 @@ std::vector<Ref<LimbSlot>> AddStorageSlots(GameObject& parent) {
         slots.push_back(slot);
     }
     return slots;
+}
+
+void SpaceStorageSlots(const std::vector<Ref<LimbSlot>>& slots, bool narrow) {
+    int index = 0;
+    for (Ref<LimbSlot> slot : slots) {
+        if (slot->slotType != LimbSlotType::Bottom) continue;
+        kit::RectOf(slot->Owner()).SetAnchoredX(StorageX(index++, narrow ? NarrowStoragePitch : StoragePitch));
+        slot->Owner().SetLocalScale(narrow ? NarrowStorageScale : 1);
+    }
 }
 
 CursorLegs& AddCursor(GameObject& parent) {

@@ -20,6 +20,9 @@ CanvasGroup& AddFlatCanvas(GameObject& parent, std::string name, Vec3 position, 
 std::vector<Ref<LimbSlot>> AddBodySlots(GameObject& canvas);
 /// A row of storage slots across the centre of `parent`, in the order in which they open.
 std::vector<Ref<LimbSlot>> AddStorageSlots(GameObject& parent);
+/// Spaces the storage slots, among `slots`, for the full console or for the narrow one, where they stand closer and a little
+/// smaller, each still a fingertip wide.
+void SpaceStorageSlots(const std::vector<Ref<LimbSlot>>& slots, bool narrow);
 
 CursorLegs& AddCursor(GameObject& parent);
 
