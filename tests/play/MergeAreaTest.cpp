@@ -398,7 +398,7 @@ TEST_F(MergeAreaTest, TheShortestBodyStandsAQuarterLargerThanTheLongest) {
 
 TEST_F(MergeAreaTest, EverySlotOfTheLongestBodyIsAFingertipWide) {
     constexpr float Fingertip = 9 / 25.4f;
-    for (Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1080, 1920)}) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960), Vec2(1080, 1920)}) {
         NewApplication();
         Screen::SetSize(int(size.x), int(size.y));
         StartGame({.arms = std::vector<int>(16, 3), .legs = std::vector<int>(4, 2)});

@@ -4,7 +4,9 @@
 
 namespace {
 
+// A 9:16 phone that the screen stands for when it cannot say its own density.
 constexpr float PhoneHeightInches = 5.5f;
+constexpr float PhoneWidthInches = PhoneHeightInches * 9 / 16;
 
 struct Display {
     int width = 540;
@@ -30,7 +32,10 @@ void SetSize(int width, int height) {
     display->height = std::max(1, height);
 }
 
-float Dpi() { return display->dpi > 0 ? display->dpi : float(Height()) / PhoneHeightInches; }
+float Dpi() {
+    if (display->dpi > 0) return display->dpi;
+    return std::min(float(Height()) / PhoneHeightInches, float(Width()) / PhoneWidthInches);
+}
 void SetDpi(float dpi) { display->dpi = dpi; }
 bool IsHandheld() { return display->handheld; }
 void SetHandheld(bool value) { display->handheld = value; }

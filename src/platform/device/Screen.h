@@ -10,7 +10,9 @@ int Height();
 Vec2 Size();
 void SetSize(int width, int height);
 
-/// Unless set, the density at which the screen is as high as a phone's, so that a drag across it means the same everywhere.
+/// Unless set, the density at which the screen is at least as high and as wide as a 9:16 phone's: a taller screen stands for a
+/// taller phone of the same width, as real ones are, and not for a narrower one. A drag across the road then means the same
+/// everywhere.
 float Dpi();
 void SetDpi(float dpi);
 
