@@ -24,8 +24,6 @@ constexpr FieldRange Ranges[] = {
     {"radius", 0, 2},
 };
 
-Vec2 MinMax(const DataValue& data, std::string_view field) { return data[field].AsMinMax(RangeOf(Ranges, field)); }
-
 HumanTuning Read() {
     const DataValue file = DataValue::Load("tuning/Humans.json");
     HumanTuning tuning;
@@ -36,9 +34,9 @@ HumanTuning Read() {
     const DataValue shooter = file["shooter"];
     tuning.attackRange = shooter.Float("attackRange", Ranges);
     tuning.attackDuration = shooter.Float("attackDuration", Ranges);
-    tuning.secondsBetweenShots = MinMax(shooter, "secondsBetweenShots");
-    tuning.aimError = MinMax(shooter, "aimError");
-    tuning.walkSpeed = MinMax(shooter, "walkSpeed");
+    tuning.secondsBetweenShots = shooter.MinMax("secondsBetweenShots", Ranges);
+    tuning.aimError = shooter.MinMax("aimError", Ranges);
+    tuning.walkSpeed = shooter.MinMax("walkSpeed", Ranges);
     tuning.bulletRange = shooter.Float("bulletRange", Ranges);
     const DataValue bullet = file["bullet"];
     tuning.bulletDamage = bullet.Float("damage", Ranges);

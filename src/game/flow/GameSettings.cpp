@@ -39,8 +39,6 @@ constexpr FieldRange Ranges[] = {
     {"Extra2ArmsStartLevel", 1, 10000},
 };
 
-Vec2 MinMax(const DataValue& data, std::string_view field) { return data[field].AsMinMax(RangeOf(Ranges, field)); }
-
 /// The least and the most level of a stat, which its curve spans.
 Vec2 LevelSpan(const DataValue& data, std::string_view stat) {
     const FieldRange& range = RangeOf(Ranges, "StatLevel");
@@ -67,23 +65,23 @@ GameSettings GameSettings::Read(const DataValue& data) {
     s.StartleDistance = data.Float("StartleDistance", Ranges);
     s.HumanEscapeTime = data.Float("HumanEscapeTime", Ranges);
     s.MoneyLoopBonus = data.Float("MoneyLoopBonus", Ranges);
-    s.HumanPullYMovementMinMax = MinMax(data, "HumanPullYMovementMinMax");
+    s.HumanPullYMovementMinMax = data.MinMax("HumanPullYMovementMinMax", Ranges);
 
     const FieldRange& curve = RangeOf(Ranges, "StatCurve");
     const Vec2 fireRateLevels = LevelSpan(data, "FireRate");
     s.FireRateMinLevel = fireRateLevels.x;
     s.FireRateMaxLevel = fireRateLevels.y;
-    s.FireRateMinMaxPower = MinMax(data, "FireRateMinMaxPower");
+    s.FireRateMinMaxPower = data.MinMax("FireRateMinMaxPower", Ranges);
     s.FireRateCurve = data["FireRateCurve"].AsCurve(curve);
     const Vec2 rangeLevels = LevelSpan(data, "Range");
     s.RangeMinLevel = rangeLevels.x;
     s.RangeMaxLevel = rangeLevels.y;
-    s.RangeMinMaxPower = MinMax(data, "RangeMinMaxPower");
+    s.RangeMinMaxPower = data.MinMax("RangeMinMaxPower", Ranges);
     s.RangeCurve = data["RangeCurve"].AsCurve(curve);
     const Vec2 powerLevels = LevelSpan(data, "Power");
     s.PowerMinLevel = powerLevels.x;
     s.PowerMaxLevel = powerLevels.y;
-    s.PowerMinMaxPower = MinMax(data, "PowerMinMaxPower");
+    s.PowerMinMaxPower = data.MinMax("PowerMinMaxPower", Ranges);
     s.PowerCurve = data["PowerCurve"].AsCurve(curve);
 
     s.ArmGateSlotPodRequirements = Requirements(data["ArmGateSlotPodRequirements"]);

@@ -105,6 +105,10 @@ int DataValue::Int(std::string_view field, std::span<const FieldRange> table) co
     return (*this)[field].Int(int(range.least), int(range.most));
 }
 
+Vec2 DataValue::MinMax(std::string_view field, std::span<const FieldRange> table) const {
+    return (*this)[field].AsMinMax(RangeOf(table, field));
+}
+
 std::string DataValue::Text() const {
     if (!node->value.is_string()) Fail("must be a text");
     return node->value.get<std::string>();

@@ -39,6 +39,8 @@ public:
     /// The number under `field`, within the range that `table` gives it.
     float Float(std::string_view field, std::span<const FieldRange> table) const;
     int Int(std::string_view field, std::span<const FieldRange> table) const;
+    /// The two numbers under `field`, the least first, within the range that `table` gives it.
+    Vec2 MinMax(std::string_view field, std::span<const FieldRange> table) const;
     double Double() const;
     std::string Text() const;
     /// The index of this text among `names`.
