@@ -267,8 +267,8 @@ DateTime GetTimestamp(Key key) {
     return isValid ? FromFileTime(fileTime) : Corrupt(key, OneYearAgo());
 }
 
-DateTime GetStartFileTime(Key key) {
-    const DateTime start = FromFileTime(GetLong(key)), now = WallClock::UtcNow();
+DateTime GetStartFileTime(Key key, int64_t defaultValue) {
+    const DateTime start = FromFileTime(GetLong(key, defaultValue)), now = WallClock::UtcNow();
     if (start <= now) return start;
     SetLong(key, ToFileTime(now));
     return now;

@@ -47,7 +47,7 @@ DateTime OneYearAgo();
 /// The moment from which a period runs, stored as a `Long` file time or as a timestamp. One that lies ahead of the clock,
 /// because the clock was set back or the file was changed, counts as now and is stored so: a period then ends within its
 /// own length of the moment it is first read.
-DateTime GetStartFileTime(Key key);
+DateTime GetStartFileTime(Key key, int64_t defaultValue = 0);
 DateTime GetStartTimestamp(Key key);
 
 bool SetVector2(Key key, Vec2 vector);

@@ -28,6 +28,11 @@ endforeach()
 if(NOT PROGRAM MATCHES "playtest$")
     return()
 endif()
+# The store keeps its times from 1601 on.
+foreach(now 1600-12-31T23:59:59Z 10000-01-01)
+    expect_refusal("--now: not a time of the years 1601 to 9999 ${words}\n${words}--help${words}" --now ${now})
+endforeach()
+
 get_filename_component(built ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME)
 file(COPY ${built}/baked DESTINATION ${WORK}/beside)

@@ -37,6 +37,22 @@ TEST_F(FacadesTest, InterstitialsArePacedByLevelTimeAndAdRemoval) {
     EXPECT_TRUE(SitThroughInterstitial());
 }
 
+TEST_F(FacadesTest, AnInterstitialOrAnAdRemovalStoredAheadOfTheClockCountsFromNow) {
+    // The clock was set back a year since both.
+    Launch(6);
+    TKPlayerPrefs::SetLong("lastInterstitialTime", TKPlayerPrefs::ToFileTime(WallClock::UtcNow() + std::chrono::years(1)));
+    EXPECT_FALSE(SitThroughInterstitial());
+    Skip(120s);
+    EXPECT_TRUE(SitThroughInterstitial());
+
+    TarvoIap::SetLimitedNoAdsPurchaseTime(WallClock::UtcNow() + std::chrono::years(1));
+    EXPECT_EQ(TarvoIap::LimitedNoAdsTimeLeft(), 24h);
+    Skip(24h - 1s);
+    EXPECT_FALSE(SitThroughInterstitial());
+    Skip(1s);
+    EXPECT_TRUE(SitThroughInterstitial());
+}
+
 TEST_F(FacadesTest, AdRemovalIsOfferedAfterCertainInterstitialsAndInLaterRuns) {
     Launch(8);
     std::vector<int> offeredAfter;

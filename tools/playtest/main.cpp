@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "app/CommonOptions.h"
 #include "content/scenes/Scenes.h"
+#include "framework/TKPlayerPrefs.h"
 #include "platform/core/Log.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Files.h"
@@ -112,7 +114,11 @@ int main(int argc, char** argv) {
     parser.add_option("--now", request.now, "The UTC wall clock at the start, ISO 8601")
         ->type_name("TIME")
         ->check([](const std::string& text) {
-            return WallClock::ParseIso8601(text) ? "" : "not a time of the years 0000 to 9999 such as 2030-06-01T12:00:00Z";
+            // The store keeps its times as file times, which start in 1601.
+            const std::optional<DateTime> now = WallClock::ParseIso8601(text);
+            return now && *now >= TKPlayerPrefs::FromFileTime(0)
+                       ? ""
+                       : "not a time of the years 1601 to 9999 such as 2030-06-01T12:00:00Z";
         });
     AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
     parser.add_flag("--render", request.render, "Draw every frame, off screen");

@@ -25,8 +25,9 @@ constexpr float NewPlayerDelay = 5;
 constexpr std::array NoAdsOfferCounts{1, 10, 20, 30};
 
 double SecondsSinceLastInterstitial() {
-    int64_t last = TKPlayerPrefs::GetLong(LastInterstitialTimeKey, TKPlayerPrefs::ToFileTime(TKPlayerPrefs::OneYearAgo()));
-    return TotalSeconds(WallClock::UtcNow() - TKPlayerPrefs::FromFileTime(last));
+    const DateTime last =
+        TKPlayerPrefs::GetStartFileTime(LastInterstitialTimeKey, TKPlayerPrefs::ToFileTime(TKPlayerPrefs::OneYearAgo()));
+    return TotalSeconds(WallClock::UtcNow() - last);
 }
 
 /// Takes a copy, since a callback may well make the request that replaces it.

@@ -16,7 +16,6 @@ std::string OwnedKey(PurchaseType type) { return fmt::format("Purchased{}", ToSt
 
 bool IsOneTime(PurchaseType type) { return type != PurchaseType::LimitedNoAds && !IsSkipItPack(type) && !IsMoneyPack(type); }
 
-DateTime GetTime(std::string_view key) { return TKPlayerPrefs::FromFileTime(TKPlayerPrefs::GetLong(key)); }
 void SetTime(std::string_view key, DateTime time) { TKPlayerPrefs::SetLong(key, TKPlayerPrefs::ToFileTime(time)); }
 TimeSpan TimeLeft(DateTime start, int totalSeconds) { return std::chrono::seconds(totalSeconds) - (WallClock::UtcNow() - start); }
 
@@ -50,7 +49,7 @@ void TarvoIap::SetIsPermaNoAdsActive(bool value) {
 bool TarvoIap::IsPermaMiniAlienActive() { return TKPlayerPrefs::GetBool(MiniAlienKey); }
 void TarvoIap::SetIsPermaMiniAlienActive(bool value) { TKPlayerPrefs::SetBool(MiniAlienKey, value); }
 
-DateTime TarvoIap::LimitedNoAdsPurchaseTime() { return GetTime(LimitedNoAdsTimeKey); }
+DateTime TarvoIap::LimitedNoAdsPurchaseTime() { return TKPlayerPrefs::GetStartFileTime(LimitedNoAdsTimeKey); }
 
 void TarvoIap::SetLimitedNoAdsPurchaseTime(DateTime time) {
     SetTime(LimitedNoAdsTimeKey, time);
