@@ -77,6 +77,22 @@ TEST_F(ManagersTest, ThePoolReusesByKeyAndRecallsFromALeavingScene) {
     EXPECT_EQ(ObjectPooler::GetPooledObject<Bullet>("Red").Get(), &redObject);
 }
 
+TEST_F(ManagersTest, ABorrowerThatClearsThePoolAsItsObjectIsRecalledLeavesNothingBehind) {
+    ObjectPooler& pool =
+        GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) { pool.ItemsToPool = {BulletTemplate("Red")}; });
+    std::vector<Ref<GameObject>> bullets;
+    for (int i = 0; i < 3; ++i) {
+        Ref<Bullet> bullet = ObjectPooler::GetPooledObject<Bullet>();
+        bullets.push_back(bullet->Owner());
+        bullet->OnDeactivate = [&pool](PoolableObject&) { pool.ClearObjectWithType<Bullet>(); };
+    }
+    ObjectPooler::CallAllPooledObjects("", true);
+    RunFrames();
+    EXPECT_TRUE(std::ranges::none_of(bullets, [](Ref<GameObject> bullet) { return bullet.Get(); }));
+    EXPECT_TRUE(pool.Owner().Children().empty());
+    EXPECT_TRUE(pool.GetList(FullTypeName(typeid(Bullet)))->empty());
+}
+
 TEST_F(ManagersTest, AnObjectGivenBackAndHandedOutInOneFrameStartsOnceAndTicks) {
     GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) { pool.ItemsToPool = {BulletTemplate("Red")}; });
     for (bool hasStarted : {false, true}) {

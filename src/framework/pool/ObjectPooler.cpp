@@ -41,14 +41,16 @@ const std::vector<ObjectPooler::PoolObject>* ObjectPooler::GetList(std::string_v
 
 void ObjectPooler::CallAllPooledObjects(std::string_view fromScene, bool worldPosStays) {
     ObjectPooler& pool = *Instance();
-    // By index, since a clean-up may borrow another object, which may be a new one.
-    for (size_t i = 0, count = pool.pooledObjects.size(); i < count; ++i) {
-        PoolableObject* object = pool.pooledObjects[i];
+    // By index, since a clean-up may borrow another object, which may be a new one, or clear the pool.
+    for (size_t i = 0, count = pool.pooledObjects.size(); i < std::min(count, pool.pooledObjects.size()); ++i) {
+        Ref<PoolableObject> object = pool.pooledObjects[i];
         if (!object) continue;
         const bool liesInScene = !Trim(fromScene).empty() && object->Owner().GetScene().Name() == fromScene;
         if (!liesInScene && (!object->IsActive() || object->dontCallbackToPool)) continue;
+        // Giving it back runs the borrower's code, which may destroy it, or clear the pool's entries.
+        const Ref<GameObject> owner = object->Owner();
         object->Deactivate();
-        object->Owner().SetParent(pool.Owner(), worldPosStays);
+        if (owner) owner->SetParent(pool.Owner(), worldPosStays);
     }
     pool.ForgetDestroyed();
 }
