@@ -22,6 +22,7 @@
 #include "game/road/RoadPartHandler.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/render/Picture.h"
 #include "platform/tween/Tween.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
@@ -82,6 +83,71 @@ TEST_F(GameFlowTest, TheCurtainTakesTheLogoOverWhereTheLogoSceneLeavesIt) {
         }
         EXPECT_EQ(leftAt.size(), 2 + std::string_view("GRABBLER").size());
         EXPECT_EQ(takenAt.size(), leftAt.size());
+    }
+}
+
+/// How much of the picture in `reference` shows at the same place in `frame` over `parts`: 1 for all of it, 0 for none. It is
+/// the slope of the frame's brightness against the reference's, so a background of any colour scores 0 and a logo at half
+/// alpha 0.5, and the logo counts only where it stood.
+double LogoShown(const Texture& frame, const Texture& reference, const std::vector<Rect>& parts) {
+    const auto brightness = [](const Texture& picture, int x, int y) {
+        const uint8_t* rgb = &picture.Bytes()[size_t(y * picture.Width() + x) * 4];
+        return 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2];
+    };
+    double sumReference = 0, sumFrame = 0, sumSquares = 0, sumProducts = 0;
+    long count = 0;
+    for (const Rect& part : parts)
+        for (int y = std::max(0, int(part.min.y)); y < std::min(reference.Height(), int(part.max.y)); ++y)
+            for (int x = std::max(0, int(part.min.x)); x < std::min(reference.Width(), int(part.max.x)); ++x) {
+                const double r = brightness(reference, x, y), f = brightness(frame, x, y);
+                sumReference += r;
+                sumFrame += f;
+                sumSquares += r * r;
+                sumProducts += r * f;
+                ++count;
+            }
+    const double meanReference = sumReference / double(count);
+    const double variance = sumSquares / double(count) - meanReference * meanReference;
+    return (sumProducts / double(count) - meanReference * sumFrame / double(count)) / variance;
+}
+
+// Drawn frame by frame: no screen of the start-up lets the logo go before the next one shows it.
+TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
+    for (auto [width, height] : {std::pair{540, 960}, {600, 960}, {800, 600}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        ApplicationOptions options = DefaultOptions();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        NewApplication(options);
+        PrepareGame({.newPlayer = true});
+        content::StartGame();
+
+        std::vector<Rect> parts;
+        Await("the logo", [&] {
+            const auto logos = FindComponents<TarvoLogoScene>();
+            if (!logos.empty() && logos[0]->finalLogo->IsActiveSelf()) parts = LogoOnScreen(*logos[0]->finalLogo);
+            return !parts.empty();
+        });
+        // The alien and the title; the sunburst's square reaches down to the curtain's version.
+        parts.erase(parts.begin() + 1);
+        const Texture reference = picture::Take(AntiAliasing::Off);
+
+        const auto curtainOpens = [] {
+            const auto curtains = FindComponents<UiLoadingBlackout>();
+            return !curtains.empty() && curtains[0]->GetComponent<CanvasGroup>()->alpha < 1;
+        };
+        double least = 1;
+        int frame = 0, leastAt = 0;
+        for (; frame < 300 && !curtainOpens(); ++frame) {
+            RunFrames(1);
+            if (const double shown = LogoShown(picture::Take(AntiAliasing::Off), reference, parts); shown < least) {
+                least = shown;
+                leastAt = frame;
+            }
+        }
+        EXPECT_TRUE(curtainOpens()) << "after " << frame << " frames";
+        // Where two screens cross-fade, each with the logo, it dims a little, as a group's alpha reaches each image on its own.
+        EXPECT_GT(least, 0.5) << "in frame " << leastAt << " of " << frame;
     }
 }
 

@@ -30,7 +30,9 @@ GameObject& AddStartupCanvas(Scene& scene) {
 
 void AddSky(GameObject& parent) { kit::Backdrop(parent).color = Sky; }
 
+/// On a sky of its own, which hides the still logo behind the film.
 VideoClip::ShowFrame StageLogo(GameObject& surface) {
+    AddSky(surface);
     return [logo = kit::AddLogo(surface)](float seconds) { logo.Pose(seconds); };
 }
 
@@ -49,6 +51,9 @@ void BuildLogoScene(Scene& scene) {
     scene.CreateObject("InputManager").Add<InputManager>();
     GameObject& canvas = AddStartupCanvas(scene);
     AddSky(canvas);
+    // Behind the film and the final logo, so that the logo stays in place while the final logo fades out and until the
+    // loading screen has faded in over it.
+    kit::AddLogo(kit::Node(canvas, "Still logo"));
 
     TarvoLogoScene& logo = canvas.Add<TarvoLogoScene>();
     logo.videoTexture = kit::Node(canvas, "Film");
