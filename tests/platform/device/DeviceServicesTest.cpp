@@ -7,6 +7,7 @@
 #include "platform/device/AnalyticsService.h"
 #include "platform/device/NotificationService.h"
 #include "support/EngineTest.h"
+#include "support/Unchangeable.h"
 
 namespace {
 
@@ -171,6 +172,21 @@ TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
         EXPECT_EQ(Assets::ReadFile(aside), text);
     }
     std::ofstream(file) << "[" + sound + "]";
+    Restart(0h);
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
+}
+
+TEST_F(DeviceFilesTest, AScheduleThatCannotBeWrittenIsTriedAgainUntilItIs) {
+    NotificationService::Get().RegisterChannel({"news"});
+    Unchangeable readOnly(folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+    NotificationService::Get().Schedule({.id = 7, .channelId = "news", .fireTime = WallClock::UtcNow() + 1h});
+    RunSeconds(2);
+    EXPECT_EQ(CountLogged("Cannot write " + (folder.Path() / "notifications.json").string()), 1);
+
+    readOnly.Release();
+    RunSeconds(1);
     Restart(0h);
     ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
     EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
