@@ -1,6 +1,16 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <csignal>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "content/merge/MergeArea.h"
 #include "content/scenes/Scenes.h"
@@ -12,6 +22,8 @@
 #include "tools/playtest/Spotter.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 enum class Damage { Missing, WrongType, Negative, Huge, Garbage };
 constexpr std::array DamageNames = {"Missing", "WrongType", "Negative", "Huge", "Garbage"};
@@ -188,6 +200,120 @@ TEST_F(DamagedSaveTest, TheClockIsSetBackOrYearsAhead) {
         Prefs::Replace(sound);
         PrepareGame({.sheet = Sheet, .newPlayer = true});
         ExpectPlayable();
+    }
+}
+
+/// Stands at the other end of pipes, so that one that the game opens is found out instead of keeping it waiting for ever: a
+/// reader is given the end of the file, and what a writer writes is read.
+class PipeWatch {
+public:
+    explicit PipeWatch(std::vector<fs::path> pipes) : pipes(std::move(pipes)) {
+        // A writer whose reader goes away would otherwise end the whole test program.
+        previousHandler = std::signal(SIGPIPE, SIG_IGN);
+        watcher = std::thread([this] { Watch(); });
+    }
+    ~PipeWatch() {
+        stopping = true;
+        watcher.join();
+        std::signal(SIGPIPE, previousHandler);
+    }
+    PipeWatch(const PipeWatch&) = delete;
+
+    std::set<std::string> Opened() {
+        std::lock_guard guard(mutex);
+        return opened;
+    }
+
+private:
+    void Watch() {
+        while (!stopping) {
+            for (const fs::path& pipe : pipes) {
+                // Once the pipe is set aside, the game's own file may stand there.
+                if (!fs::is_fifo(fs::symlink_status(pipe))) continue;
+                // Only opens while someone has the pipe open for reading.
+                if (int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) {
+                    if (IsPipe(end)) Found(pipe);
+                    close(end);
+                }
+                if (int end = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    char block[4096];
+                    while (IsPipe(end) && read(end, block, sizeof block) > 0) Found(pipe);
+                    close(end);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    static bool IsPipe(int descriptor) {
+        struct stat status {};
+        return fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+
+    void Found(const fs::path& pipe) {
+        std::lock_guard guard(mutex);
+        opened.insert(pipe.filename().string());
+    }
+
+    std::vector<fs::path> pipes;
+    std::atomic<bool> stopping = false;
+    std::mutex mutex;
+    std::set<std::string> opened;
+    void (*previousHandler)(int) = nullptr;
+    std::thread watcher;
+};
+
+void MakeSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int end = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(end);
+}
+
+// What a player's data folder may hold in place of the game's files: a pipe or a socket, which must never be opened, as
+// a pipe would keep the game waiting for ever. Each is moved aside, and the game starts and saves as on a first day.
+TEST_F(DamagedSaveTest, WhatIsNoFileInTheDataFolderIsSetAsideUnopened) {
+    // Those that are read are set aside as damaged, the others as in the way.
+    const std::map<std::string, std::string> setAsideAs = {
+        {"prefs.json", "prefs.json.damaged-1"},
+        {"prefs.json.bak", "prefs.json.bak.damaged-1"},
+        {"notifications.json", "notifications.json.damaged-1"},
+        {"prefs.json.tmp", "prefs.json.tmp.aside-1"},
+        {"prefs.json.bak.tmp", "prefs.json.bak.tmp.aside-1"},
+        {"notifications.json.tmp", "notifications.json.tmp.aside-1"},
+        {"analytics.jsonl", "analytics.jsonl.aside-1"},
+    };
+    for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::socket}) {
+        SCOPED_TRACE(kind == fs::file_type::fifo ? "pipes" : "sockets");
+        TempDir folder;
+        std::vector<fs::path> pipes;
+        for (const auto& [name, aside] : setAsideAs) {
+            const fs::path path = folder.Path() / name;
+            if (kind == fs::file_type::socket) {
+                MakeSocket(path);
+            } else {
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+                pipes.push_back(path);
+            }
+        }
+        PipeWatch watch(pipes);
+
+        NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
+        StartGame();
+        RunSeconds(1);
+        app->SetPaused(true);
+        EXPECT_EQ(watch.Opened(), std::set<std::string>{});
+        for (const auto& [name, aside] : setAsideAs) {
+            EXPECT_EQ(fs::symlink_status(folder.Path() / aside).type(), kind) << aside;
+            const bool ours = !name.ends_with(".tmp");
+            EXPECT_EQ(fs::symlink_status(folder.Path() / name).type(), ours ? fs::file_type::regular : fs::file_type::not_found)
+                << name;
+        }
+        EXPECT_EQ(TakeError("cannot be read; it is kept as"), 3);
+        app.reset();
     }
 }
 

@@ -256,6 +256,7 @@ TEST_F(MergeAreaTest, ALayoutOfAnotherLengthKeepsTheLimbsThatCanBeRead) {
         // The rest as a new player has it: here the first leg.
         {"shorter", {2, 9, 42, -1}, {{Arm, 2}, {Arm + 1, 9}, {Leg, 1}}},
         {"longer", longer, {{Arm, 3}, {Leg, 4}, {Storage, 5}}},
+        {"empty", {}, {{Arm, 1}, {Leg, 1}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -27,9 +27,11 @@ bool Assets::StaysInside(std::string_view relative) {
 std::filesystem::path Assets::BakedPath(std::string_view relative) { return Application::ProgramDir() / "baked" / relative; }
 
 std::string Assets::ReadFile(const std::filesystem::path& path) {
+    // Only a plain file, and that before opening it: opening a pipe waits for a writer, perhaps for ever.
     std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) throw AssetError(path.string() + ": cannot be read");
     std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) throw AssetError(path.string() + ": cannot be read");
+    if (!file) throw AssetError(path.string() + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
     return std::move(text).str();

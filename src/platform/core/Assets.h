@@ -22,7 +22,7 @@ std::filesystem::path Path(std::string_view relative);
 bool StaysInside(std::string_view relative);
 /// A file that the build made (atlas, font, sounds), in "baked" beside the program.
 std::filesystem::path BakedPath(std::string_view relative);
-/// Throws `AssetError` when the file cannot be read.
+/// Throws `AssetError` when the file cannot be read, or is no plain file (a link to one will do).
 std::string ReadFile(const std::filesystem::path& path);
 inline std::string ReadText(std::string_view relative) { return ReadFile(Path(relative)); }
 

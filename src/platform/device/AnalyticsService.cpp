@@ -1,14 +1,26 @@
 #include "platform/device/AnalyticsService.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
+#include "platform/device/Files.h"
 #include "platform/scene/Application.h"
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// Opening a pipe could wait for ever, and writing to one that nobody reads, once it is full; a folder cannot be written.
+/// Throws `std::filesystem::filesystem_error` when it cannot be moved.
+void SetAsideIfForeign(const std::filesystem::path& path) {
+    if (IsForeign(path)) Log::Warning("{} is no file; it is kept as {}", path.string(), MoveAside(path).string());
+}
+
+}  // namespace
 
 struct AnalyticsService::Fields {
     Json values = Json::object();
@@ -74,13 +86,23 @@ void AnalyticsService::Append(const std::string& line) {
     const std::filesystem::path& folder = Application::Current().Options().dataDir;
     if (folder.empty()) return;
     const std::filesystem::path path = folder / "analytics.jsonl";
+    try {
+        SetAsideIfForeign(path);
+    } catch (const std::filesystem::filesystem_error&) {
+        return WarnOfLoss(path);
+    }
     std::error_code failure;
-    if (uintmax_t size = std::filesystem::file_size(path, failure); !failure && size >= MaxFileBytes)
-        std::filesystem::rename(path, folder / "analytics.1.jsonl", failure);
+    if (uintmax_t size = std::filesystem::file_size(path, failure); !failure && size >= MaxFileBytes) Rotate(path);
 
-    // Never through a link, which could point anywhere.
-    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    const std::string text = line + '\n';
+    // Never through a link, which could point anywhere. Read too, to see how the last line ended.
+    const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::string text = line + '\n';
+    // A line that a kill cut short is ended, so that it costs only itself.
+    struct stat status {};
+    char last = '\n';
+    if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0 && pread(file, &last, 1, status.st_size - 1) == 1 &&
+        last != '\n')
+        text.insert(text.begin(), '\n');
     bool written = file >= 0;
     for (size_t done = 0; written && done < text.size();) {
         ssize_t count = write(file, text.data() + done, text.size() - done);
@@ -88,5 +110,20 @@ void AnalyticsService::Append(const std::string& line) {
         written = count > 0 || (count < 0 && errno == EINTR);
     }
     if (file >= 0) close(file);
-    if (!written && !std::exchange(warned, true)) Log::Warning("Cannot write {}: analytics are being lost.", path.string());
+    if (!written) WarnOfLoss(path);
+}
+
+void AnalyticsService::Rotate(const std::filesystem::path& path) {
+    const std::filesystem::path rotated = path.parent_path() / "analytics.1.jsonl";
+    try {
+        SetAsideIfForeign(rotated);
+        std::filesystem::rename(path, rotated);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        if (!std::exchange(rotationWarned, true))
+            Log::Warning("Cannot rotate {}, which goes on growing: {}", path.string(), failure.what());
+    }
+}
+
+void AnalyticsService::WarnOfLoss(const std::filesystem::path& path) {
+    if (!std::exchange(warned, true)) Log::Warning("Cannot write {}: analytics are being lost.", path.string());
 }

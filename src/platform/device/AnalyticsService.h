@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ private:
 
     void Record(std::string_view event, const Fields& fields);
     void Append(const std::string& line);
+    void Rotate(const std::filesystem::path& path);
+    void WarnOfLoss(const std::filesystem::path& path);
 
     bool warned = false;
+    bool rotationWarned = false;
 };

@@ -20,20 +20,13 @@ struct OpenFile {
     ~OpenFile() { close(descriptor); }
 };
 
-/// Makes room for a file of our own making: a stale one, or a link, is removed; a folder is moved aside, as it may hold
-/// something of someone else's.
+/// Makes room for a file of our own making: a stale one, or a link, is removed; anything else is moved aside, as it may
+/// be someone else's.
 void ClearWayFor(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (!std::filesystem::exists(status)) return;
-    if (!std::filesystem::is_directory(status)) {
+    if (IsForeign(path))
+        MoveAside(path);
+    else
         std::filesystem::remove(path);
-        return;
-    }
-    std::filesystem::path aside;
-    for (int n = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
-        aside = path.string() + ".aside-" + std::to_string(n);
-    std::filesystem::rename(path, aside);
 }
 
 /// The file is made afresh: never opened through a link, nor over anything that was there before.
@@ -65,7 +58,7 @@ std::filesystem::path Temporary(std::filesystem::path path) { return path += ".t
 void KeepAs(const std::filesystem::path& path, const std::filesystem::path& backup) {
     ClearWayFor(Temporary(backup));
     if (link(path.c_str(), Temporary(backup).c_str()) != 0) WriteAndSync(Temporary(backup), ReadWhole(path));
-    if (std::error_code error; std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) ClearWayFor(backup);
+    if (IsForeign(backup)) MoveAside(backup);
     std::filesystem::rename(Temporary(backup), backup);
 }
 
@@ -86,6 +79,21 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::string_v
     std::filesystem::rename(Temporary(path), path);
     fsync(OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
     return backupFailure;
+}
+
+bool IsForeign(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) && !std::filesystem::is_symlink(status);
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
+        aside = path.string() + ".aside-" + std::to_string(n);
+    std::filesystem::rename(path, aside);
+    return aside;
 }
 
 std::filesystem::path UserDataDir(const char* programName) {

@@ -16,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+/// Seconds between tries of a write that failed.
+constexpr double RetryPause = 0.5;
+
 /// Empty when the application keeps no files.
 fs::path FilePath() {
     const fs::path& folder = Application::Current().Options().dataDir;
@@ -149,7 +152,7 @@ void NotificationService::DeliverDue() {
 void NotificationService::Run(Phase phase) {
     if (phase != Phase::EndOfFrame || channels.empty()) return;
     DeliverDue();
-    Flush();
+    if (Time::UnscaledNow() >= retryTime) Flush();
     cameBack.reset();
 }
 
@@ -204,10 +207,15 @@ std::string NotificationService::Serialize(const std::vector<LocalNotification>&
 }
 
 void NotificationService::Flush() {
-    if (!std::exchange(unsaved, false) || FilePath().empty()) return;
+    if (!unsaved || FilePath().empty()) return;
     try {
         WriteFileAtomically(FilePath(), Serialize(scheduled));
+        unsaved = false;
+        lastFailure.clear();
     } catch (const std::system_error& fault) {
-        Log::Warning("Cannot write {}: {}", FilePath().string(), fault.what());
+        // Tried again a little later; a fault that lasts is told once.
+        retryTime = Time::UnscaledNow() + RetryPause;
+        if (fault.what() != std::exchange(lastFailure, fault.what()))
+            Log::Warning("Cannot write {}: {}", FilePath().string(), fault.what());
     }
 }

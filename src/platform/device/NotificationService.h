@@ -56,7 +56,8 @@ public:
     /// no tray to show it in, nor is one after the year 9999, which the file cannot hold.
     void Schedule(LocalNotification notification);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
-    /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames.
+    /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames. A write that
+    /// fails is tried again at the end of a later frame.
     void Flush();
     /// Both the scheduled and the delivered ones.
     void CancelAll();
@@ -83,5 +84,8 @@ private:
     /// When it came back, until its first frame after that.
     std::optional<DateTime> cameBack;
     int badge = 0;
+    /// Set while the file lags behind `scheduled`, also after a write that failed.
     bool unsaved = false;
+    double retryTime = 0;
+    std::string lastFailure;
 };

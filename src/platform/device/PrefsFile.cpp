@@ -22,8 +22,8 @@ const fs::path& Made(const fs::path& folder) {
     return folder;
 }
 
-std::optional<Prefs::Value> ToValue(const nlohmann::json& entry) {
-    if (entry.is_string()) return entry.get<std::string>();
+std::optional<Prefs::Value> ToValue(nlohmann::json& entry) {
+    if (entry.is_string()) return std::move(entry.get_ref<std::string&>());
     if (!entry.is_number()) return std::nullopt;
     double number = entry.get<double>();
     if (entry.is_number_float()) {
@@ -52,10 +52,14 @@ PrefsFile::~PrefsFile() {
 std::optional<Prefs::Values> PrefsFile::Parse(std::string_view text) {
     auto document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
+    // Keys and texts are moved rather than copied, which counts with a large store. Both maps keep the keys in the same
+    // order, so each entry goes in at the end.
     Prefs::Values values;
-    for (const auto& entry : document.items()) {
-        if (auto value = ToValue(entry.value()))
-            values.emplace(entry.key(), *value);
+    auto& entries = document.get_ref<nlohmann::json::object_t&>();
+    while (!entries.empty()) {
+        auto entry = entries.extract(entries.begin());
+        if (auto value = ToValue(entry.mapped()))
+            values.emplace_hint(values.end(), std::move(entry.key()), std::move(*value));
         else
             Log::Error("The stored value of {} is no int, float or text, and is ignored", entry.key());
     }
@@ -70,14 +74,16 @@ std::string PrefsFile::Serialize(const Prefs::Values& values) {
 
 Prefs::Values PrefsFile::Load() {
     if (auto values = LoadOrSetAside(path)) {
+        // The writer needs a copy of its own; the caller takes the original.
         std::lock_guard guard(mutex);
-        return stored = *values;
+        stored = *values;
+        return std::move(*values);
     }
     auto values = LoadOrSetAside(backupPath);
     if (!values) return {};
     Log::Error("Loaded the last good copy of the player's progress, {}", backupPath.string());
     Write(*values);
-    return *values;
+    return std::move(*values);
 }
 
 std::optional<Prefs::Values> PrefsFile::LoadOrSetAside(const fs::path& file) {

@@ -3,12 +3,14 @@
 #include "framework/extensions/TarvoMathExtensions.h"
 #include "framework/extensions/TarvoUiExtensions.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/text/Base64.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/SaveData.h"
 #include "game/levels/LevelManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/core/Time.h"
+#include "platform/device/Prefs.h"
 #include "player/LegTypeDatabase.h"
 #include "player/LimbManager.h"
 #include "player/Player.h"
@@ -35,6 +37,12 @@ using Slots = std::vector<Ref<LimbSlot>>;
 bool IsOnBody(const LimbSlot& slot) { return slot.slotType == LimbSlotType::Player; }
 bool IsStorage(const LimbSlot& slot) { return slot.slotType == LimbSlotType::Bottom; }
 bool IsFree(const LimbSlot& slot) { return slot.IsEmpty() && slot.IsUnlocked(); }
+
+/// Whether the stored layout is a whole record of no slots, which reads as empty as a missing or damaged one does.
+bool HoldsNoSlots() {
+    const std::optional<std::vector<uint8_t>> record = base64::Decode(Prefs::GetString(SaveData::AllSlotsDataKey));
+    return record == std::vector{uint8_t(TKPlayerPrefs::ArrayType::Int32)};
+}
 
 template <class Test> Ref<LimbSlot> First(const Slots& slots, Test test) {
     for (Ref<LimbSlot> slot : slots)
@@ -132,8 +140,8 @@ void AlienSlotManager::LoadLayout() {
         for (Ref<LimbSlot> slot : allSlots) currentLegData.push_back(int(slot->defaultLegType));
         for (size_t i = 0; i < std::min(stored.size(), allSlots.size()); ++i)
             if (InRange(stored[i]) == stored[i]) currentLegData[i] = stored[i];
-        // An empty one is a new player's, or was logged as corrupt when it was read.
-        if (!stored.empty())
+        // An empty one is a new player's, or was logged as corrupt when it was read, unless it is a sound record of none.
+        if (!stored.empty() || HoldsNoSlots())
             Log::Error("{} holds {} slots instead of {}; the limbs that could be read are kept", SaveData::AllSlotsDataKey,
                        stored.size(), allSlots.size());
         SaveSlotData(false);

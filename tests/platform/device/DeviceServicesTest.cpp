@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,10 +9,19 @@
 #include "platform/device/AnalyticsService.h"
 #include "platform/device/NotificationService.h"
 #include "support/EngineTest.h"
+#include "support/Unchangeable.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+std::vector<std::string> LinesOf(const fs::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
 
 class AdServiceTest : public EngineTest {
 protected:
@@ -82,6 +93,42 @@ TEST_F(DeviceFilesTest, AnalyticsAreLinesOfJsonInAFileThatIsRotated) {
         EXPECT_LT(std::filesystem::file_size(folder.Path() / fileName), AnalyticsService::MaxFileBytes + 2 * name.size());
         std::ifstream file(folder.Path() / fileName);
         for (std::string line; std::getline(file, line);) EXPECT_EQ(nlohmann::json::parse(line)["event"], "checkpoint");
+    }
+}
+
+TEST_F(DeviceFilesTest, ALineCutShortByAKillCostsOnlyItself) {
+    const fs::path file = folder.Path() / "analytics.jsonl";
+    std::ofstream(file) << "{\"event\":\"whole\"}\n{\"event\":\"half";
+    AnalyticsService::Get().Checkpoint("next");
+    const std::vector<std::string> lines = LinesOf(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "{\"event\":\"half");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "next");
+}
+
+TEST_F(DeviceFilesTest, WhatStandsInTheWayOfTheRotationIsSetAside) {
+    const auto folderInTheWay = [](const fs::path& path) {
+        fs::create_directory(path);
+        std::ofstream(path / "theirs") << "theirs";
+    };
+    const auto pipeInTheWay = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    for (const auto& [what, spoil] : {std::pair{"folder", +folderInTheWay}, {"pipe", +pipeInTheWay}}) {
+        SCOPED_TRACE(what);
+        TempDir place;
+        NewApplication({.dataDir = place.Path()});
+        const fs::path file = place.Path() / "analytics.jsonl";
+        const fs::path rotated = place.Path() / "analytics.1.jsonl";
+        spoil(rotated);
+        const fs::file_type kind = fs::symlink_status(rotated).type();
+        const std::string full(AnalyticsService::MaxFileBytes, 'x');
+        std::ofstream(file) << full << '\n';
+
+        for (int i = 0; i < 3; ++i) AnalyticsService::Get().Checkpoint("next");
+        EXPECT_EQ(fs::symlink_status(rotated.string() + ".aside-1").type(), kind);
+        EXPECT_TRUE(LinesOf(rotated) == std::vector{full});
+        EXPECT_EQ(LinesOf(file).size(), 3u);
+        EXPECT_EQ(CountLogged(rotated.string() + " is no file; it is kept as " + rotated.string() + ".aside-1"), 1);
+        app.reset();
     }
 }
 
@@ -171,6 +218,21 @@ TEST_F(DeviceFilesTest, ADamagedScheduleIsReportedAndSetAside) {
         EXPECT_EQ(Assets::ReadFile(aside), text);
     }
     std::ofstream(file) << "[" + sound + "]";
+    Restart(0h);
+    ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
+    EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
+}
+
+TEST_F(DeviceFilesTest, AScheduleThatCannotBeWrittenIsTriedAgainUntilItIs) {
+    NotificationService::Get().RegisterChannel({"news"});
+    Unchangeable readOnly(folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+    NotificationService::Get().Schedule({.id = 7, .channelId = "news", .fireTime = WallClock::UtcNow() + 1h});
+    RunSeconds(2);
+    EXPECT_EQ(CountLogged("Cannot write " + (folder.Path() / "notifications.json").string()), 1);
+
+    readOnly.Release();
+    RunSeconds(1);
     Restart(0h);
     ASSERT_EQ(NotificationService::Get().Scheduled().size(), 1u);
     EXPECT_EQ(NotificationService::Get().Scheduled()[0].id, 7);
