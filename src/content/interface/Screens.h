@@ -29,8 +29,10 @@ struct LevelCompleteParts {
     GameObject& hud;
 };
 
-void AddMainMenuPanel(GameObject& canvas);
-InGameParts AddInGamePanel(GameObject& canvas);
+/// Returns the node that holds the title and the start button.
+GameObject& AddMainMenuPanel(GameObject& canvas);
+/// The in-game panel's side buttons and the main menu's title and start button share the floor below the merge console.
+InGameParts AddInGamePanel(GameObject& canvas, GameObject& menuFloor);
 LevelCompleteParts AddLevelCompletePanel(GameObject& canvas);
 void AddGameOverPanel(GameObject& canvas);
 

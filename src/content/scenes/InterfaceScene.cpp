@@ -26,8 +26,8 @@ constexpr float ConfettiScale = 2.4f * CanvasEffectScale;
 /// From the bottom to the top.
 InterfaceLayers AddLayers(UIManager& manager) {
     GameObject& canvas = manager.Owner();
-    AddMainMenuPanel(canvas);
-    const InGameParts inGame = AddInGamePanel(canvas);
+    GameObject& menuFloor = AddMainMenuPanel(canvas);
+    const InGameParts inGame = AddInGamePanel(canvas, menuFloor);
     manager.ingamePanel = inGame.panel;
     AddPraiseBanner(canvas);
     const LevelCompleteParts levelComplete = AddLevelCompletePanel(canvas);
