@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "framework/TKPlayerPrefs.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -18,6 +20,8 @@
 #include "progression/upgrades/UiTarvoUpgradePanel.h"
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
+#include "support/Unchangeable.h"
+#include "ui/hud/UiSaveNotice.h"
 
 namespace {
 
@@ -69,8 +73,8 @@ protected:
 
     /// A player far into the game, with every button of the side columns shown, and the banner unless `noAds`: in the merge
     /// area, or in the main menu before it if `inMenu`.
-    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds, bool inMenu) {
-        NewApplication();
+    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds, bool inMenu, ApplicationOptions options = DefaultOptions()) {
+        NewApplication(options);
         Screen::SetSize(int(size.x), int(size.y));
         std::vector<int> arms = {1}, legs = {1};
         if (longest) arms = std::vector<int>(16, 3), legs = std::vector<int>(4, 2);
@@ -225,6 +229,52 @@ TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimb
                 << button.name << " on a limb at " << shape;
         }
     });
+}
+
+// The notice shows where a player, on a data folder that cannot be written, first meets it: in the main menu.
+TEST_F(MergeLayoutTest, TheSaveNoticeKeepsClearOfTheButtonsTheCountersAndTheMat) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(600, 960), Vec2(720, 960), Vec2(1080, 1920)}) {
+        for (bool noAds : {false, true}) {
+            const std::string shape = fmt::format("{}x{}{}", size.x, size.y, noAds ? "" : ", with the banner");
+            TempDir folder;
+            ApplicationOptions options = DefaultOptions();
+            options.dataDir = folder.Path();
+            Unchangeable readOnly(folder.Path());
+            if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+            StartWithEveryOffer(size, true, noAds, true, options);
+            const Ref<UiSaveNotice> notice = FindComponent<UiSaveNotice>();
+            // The writer keeps its own time.
+            for (int tries = 0; notice->cg->alpha < 1; ++tries) {
+                ASSERT_LT(tries, 6000) << "no notice at " << shape;
+                RunFrames();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            RunSeconds(0.5);
+
+            const Rect card = *EventSystem::ScreenRect(notice->Owner());
+            // The veil hides the console in the main menu.
+            std::vector<Box> others = ColumnButtons();
+            for (const Box& box : Overlays()) others.push_back(box);
+            for (Ref<GameObject> start : Named("StartButton"))
+                others.push_back({"StartButton", *EventSystem::ScreenRect(*start)});
+            for (Ref<LimbSlot> slot : AlienSlotManager::Instance()->allSlots)
+                if (slot->slotType == LimbSlotType::Player && slot->Owner().IsActiveInHierarchy())
+                    others.push_back({slot->Owner().Name(), *EventSystem::ScreenRect(slot->Owner())});
+            EXPECT_GE(others.size(), 30u) << shape;
+            for (const Box& other : others)
+                EXPECT_FALSE(Overlap(card, other.rect)) << "the notice on " << other.name << " at " << shape;
+            EXPECT_FALSE(CoversMat(card, MatOutline())) << "the notice on the mat at " << shape;
+            EXPECT_EQ(notice->title->alpha, 0) << "the title under the notice at " << shape;
+
+            // It leaves with the main menu, as the merge area has no room for it.
+            EnterMergeArea();
+            RunSeconds(0.5);
+            EXPECT_EQ(notice->cg->alpha, 0) << shape;
+            EXPECT_EQ(notice->title->alpha, 1) << shape;
+            TakeError("Cannot save the player's progress");
+            app.reset();
+        }
+    }
 }
 
 }  // namespace

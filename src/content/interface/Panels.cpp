@@ -78,8 +78,8 @@ public:
     Ref<GameObject> area;
     Ref<GameObject> left;
     Ref<GameObject> right;
-    /// What the main menu shows below the pad.
-    Ref<GameObject> menuFloor;
+    /// What the main menu shows below the pad, on each layer.
+    std::vector<Ref<GameObject>> menuFloors;
 
     void Update() override {
         const GameStates state = GameManager::CurrentState();
@@ -98,7 +98,7 @@ public:
         docked = dock;
         Lay(*left, dock ? Pin(anchor::Bottom, {0, DockFoot}, DockRow) : EdgeColumnPlace(anchor::TopLeft));
         Lay(*right, dock ? Pin(anchor::Bottom, {0, DockFoot + RowHeight + RowGap}, DockRow) : EdgeColumnPlace(anchor::TopRight));
-        RectOf(*menuFloor).SetOffsetMin({0, dock ? DockHeight : 0});
+        for (Ref<GameObject> floor : menuFloors) RectOf(*floor).SetOffsetMin({0, dock ? DockHeight : 0});
     }
 
 private:
@@ -204,7 +204,7 @@ CanvasGroup& AddTapToContinue(GameObject& panel, std::string text, Action onTap)
     return group;
 }
 
-GameObject& AddMainMenuPanel(GameObject& canvas) {
+MainMenuParts AddMainMenuPanel(GameObject& canvas) {
     UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
     panel.Owner().Add<HitArea>();
     // It hides the merge area's console, which does not work yet, and reaches down behind the banner.
@@ -217,10 +217,10 @@ GameObject& AddMainMenuPanel(GameObject& canvas) {
     title.Owner().SetLocalEuler({0, 0, 3});
     AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 100}, GoButtonSize), "TAP TO PLAY")
         .OnClick(&panel, &UiPanelMainMenu::StartButton);
-    return area;
+    return {area, title.Owner().Add<CanvasGroup>()};
 }
 
-InGameParts AddInGamePanel(GameObject& canvas, GameObject& menuFloor) {
+InGameParts AddInGamePanel(GameObject& canvas, const MainMenuParts& mainMenu) {
     UiPanelInGame& panel = AddPanel<UiPanelInGame>(canvas, "InGamePanel", {GameStates::MainMenu, GameStates::Gameplay});
     // The safe area stays active while the shop is open, so that it never has to find the banner again.
     panel.contentCg = Group(SafeArea(panel.Owner()), "Content");
@@ -239,10 +239,14 @@ InGameParts AddInGamePanel(GameObject& canvas, GameObject& menuFloor) {
     panel.uiElements = {menu, panel.transformationText};
     MergeAreaDock& dock = canvas.Add<MergeAreaDock>();
     dock.area = menu.Owner();
-    dock.menuFloor = menuFloor;
+    dock.menuFloors = {mainMenu.floor};
     dock.left = AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft);
     dock.right = AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight);
     return {panel, hud, menu, *dock.left, *dock.right, run, AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};
+}
+
+void LevelWithMenuFloor(GameObject& canvas, GameObject& floor) {
+    canvas.GetComponent<MergeAreaDock>()->menuFloors.push_back(floor);
 }
 
 void AddGameOverPanel(GameObject& canvas) {
