@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "framework/TKPlayerPrefs.h"
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,6 +20,8 @@
 #include "progression/upgrades/UiTarvoUpgradePanel.h"
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
+#include "support/Unchangeable.h"
+#include "ui/hud/UiSaveNotice.h"
 
 namespace {
 
@@ -36,8 +41,23 @@ protected:
     /// Half the thickness of a tentacle, at the least, on the screen.
     static constexpr float LimbRadius = 6;
 
-    /// A player with both status badges, who has the banner unless `noAds`.
-    void StartInMergeArea(Vec2 size, bool longest, bool noAds) {
+    /// The screen shapes, with the shortest and the longest body, with and without the banner, in the main menu and in the
+    /// merge area: `check` runs in each, and is told which it is.
+    static void ForEachShape(const std::function<void(Vec2 size, bool longest, bool noAds, bool inMenu)>& check) {
+        for (bool inMenu : {true, false})
+            for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960), Vec2(1080, 1920)})
+                for (bool longest : {false, true})
+                    for (bool noAds : {false, true}) check(size, longest, noAds, inMenu);
+    }
+
+    static std::string ShapeName(Vec2 size, bool longest, bool noAds, bool inMenu) {
+        return fmt::format("{}x{}{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest", noAds ? "" : ", with the banner",
+                           inMenu ? ", in the main menu" : "");
+    }
+
+    /// A player with both status badges, who has the banner unless `noAds`: in the merge area, or in the main menu before it
+    /// if `inMenu`.
+    void StartInMergeArea(Vec2 size, bool longest, bool noAds, bool inMenu) {
         NewApplication();
         Screen::SetSize(int(size.x), int(size.y));
         std::vector<int> arms = {1}, legs = {1};
@@ -47,13 +67,14 @@ protected:
                        SaveData::SetMoneyLoopMultiplier(1);
                        TKPlayerPrefs::SetBool("NoAds", noAds);
                    }});
-        EnterMergeArea();
+        if (!inMenu) EnterMergeArea();
         RunSeconds(1.5);
     }
 
-    /// A player far into the game, with every button of the side columns shown, and the banner unless `noAds`.
-    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds) {
-        NewApplication();
+    /// A player far into the game, with every button of the side columns shown, and the banner unless `noAds`: in the merge
+    /// area, or in the main menu before it if `inMenu`.
+    void StartWithEveryOffer(Vec2 size, bool longest, bool noAds, bool inMenu, ApplicationOptions options = DefaultOptions()) {
+        NewApplication(options);
         Screen::SetSize(int(size.x), int(size.y));
         std::vector<int> arms = {1}, legs = {1};
         if (longest) arms = std::vector<int>(16, 3), legs = std::vector<int>(4, 2);
@@ -65,7 +86,7 @@ protected:
                        TarvoIap::SetSpecialOfferShowTime(WallClock::UtcNow());
                        TKPlayerPrefs::SetBool("NoAds", noAds);
                    }});
-        EnterMergeArea();
+        if (!inMenu) EnterMergeArea();
         RunSeconds(1.5);
     }
 
@@ -111,9 +132,15 @@ protected:
         return boxes;
     }
 
-    /// What the player must see and touch: the slots, the console's buttons and the mat.
+    /// What the player must see and touch: the slots, the console's buttons and the mat; in the main menu also its title and
+    /// its button.
     static std::vector<Box> Targets() {
         std::vector<Box> boxes;
+        for (Ref<Text> text : FindComponents<Text>())
+            if (text->GetText() == "GRABBLER" && EventSystem::IsShown(text->Owner()))
+                boxes.push_back({"the title", *EventSystem::ScreenRect(text->Owner())});
+        for (Ref<GameObject> start : Named("StartButton"))
+            if (EventSystem::IsShown(*start)) boxes.push_back({"StartButton", *EventSystem::ScreenRect(*start)});
         for (Ref<LimbSlot> slot : AlienSlotManager::Instance()->allSlots)
             if (slot->Owner().IsActiveInHierarchy())
                 boxes.push_back({slot->Owner().Name(), *EventSystem::ScreenRect(slot->Owner())});
@@ -161,58 +188,91 @@ protected:
 };
 
 TEST_F(MergeLayoutTest, TheCountersAndBadgesKeepClearOfTheMatTheSlotsTheLimbsAndTheButtons) {
-    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
-        for (bool longest : {false, true}) {
-            for (bool noAds : {false, true}) {
-                StartInMergeArea(size, longest, noAds);
-                const std::string shape = fmt::format("{}x{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest",
-                                                      noAds ? "" : ", with the banner");
-                const std::vector<Box> overlays = Overlays();
-                ASSERT_GE(overlays.size(), 7u) << shape;
-                const std::vector<Vec2> outline = MatOutline();
-                const std::vector<Vec2> limbs = LimbPoints();
-                for (const Box& overlay : overlays) {
-                    EXPECT_FALSE(CoversMat(overlay.rect, outline)) << overlay.name << " at " << shape;
-                    for (const Box& target : Targets())
-                        EXPECT_FALSE(Overlap(overlay.rect, target.rect))
-                            << overlay.name << " on " << target.name << " at " << shape;
-                    const Rect near{overlay.rect.min - LimbRadius, overlay.rect.max + LimbRadius};
-                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
-                        << overlay.name << " on a limb at " << shape;
-                }
-            }
+    ForEachShape([&](Vec2 size, bool longest, bool noAds, bool inMenu) {
+        StartInMergeArea(size, longest, noAds, inMenu);
+        const std::string shape = ShapeName(size, longest, noAds, inMenu);
+        const std::vector<Box> overlays = Overlays();
+        ASSERT_GE(overlays.size(), 7u) << shape;
+        const std::vector<Vec2> outline = MatOutline();
+        const std::vector<Vec2> limbs = LimbPoints();
+        for (const Box& overlay : overlays) {
+            EXPECT_FALSE(CoversMat(overlay.rect, outline)) << overlay.name << " at " << shape;
+            for (const Box& target : Targets())
+                EXPECT_FALSE(Overlap(overlay.rect, target.rect)) << overlay.name << " on " << target.name << " at " << shape;
+            const Rect near{overlay.rect.min - LimbRadius, overlay.rect.max + LimbRadius};
+            EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
+                << overlay.name << " on a limb at " << shape;
         }
-    }
+    });
 }
 
 TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimbsAndTheCounters) {
-    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
-        for (bool longest : {false, true}) {
-            for (bool noAds : {false, true}) {
-                StartWithEveryOffer(size, longest, noAds);
-                const std::string shape = fmt::format("{}x{}{}{}", size.x, size.y, longest ? ", longest" : ", shortest",
-                                                      noAds ? "" : ", with the banner");
-                const std::vector<Box> buttons = ColumnButtons();
-                ASSERT_EQ(buttons.size(), noAds ? 9u : 10u) << shape;
-                const std::vector<Vec2> outline = MatOutline();
-                const std::vector<Vec2> limbs = LimbPoints();
-                for (size_t i = 0; i < buttons.size(); ++i) {
-                    const Box& button = buttons[i];
-                    EXPECT_FALSE(CoversMat(button.rect, outline)) << button.name << " at " << shape;
-                    for (const Box& target : Targets())
-                        EXPECT_FALSE(Overlap(button.rect, target.rect))
-                            << button.name << " on " << target.name << " at " << shape;
-                    for (const Box& overlay : Overlays())
-                        EXPECT_FALSE(Overlap(button.rect, overlay.rect))
-                            << button.name << " on " << overlay.name << " at " << shape;
-                    for (size_t j = i + 1; j < buttons.size(); ++j)
-                        EXPECT_FALSE(Overlap(button.rect, buttons[j].rect))
-                            << button.name << " on " << buttons[j].name << " at " << shape;
-                    const Rect near{button.rect.min - LimbRadius, button.rect.max + LimbRadius};
-                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
-                        << button.name << " on a limb at " << shape;
-                }
+    ForEachShape([&](Vec2 size, bool longest, bool noAds, bool inMenu) {
+        StartWithEveryOffer(size, longest, noAds, inMenu);
+        const std::string shape = ShapeName(size, longest, noAds, inMenu);
+        const std::vector<Box> buttons = ColumnButtons();
+        ASSERT_EQ(buttons.size(), noAds ? 9u : 10u) << shape;
+        const std::vector<Vec2> outline = MatOutline();
+        const std::vector<Vec2> limbs = LimbPoints();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Box& button = buttons[i];
+            EXPECT_FALSE(CoversMat(button.rect, outline)) << button.name << " at " << shape;
+            for (const Box& target : Targets())
+                EXPECT_FALSE(Overlap(button.rect, target.rect)) << button.name << " on " << target.name << " at " << shape;
+            for (const Box& overlay : Overlays())
+                EXPECT_FALSE(Overlap(button.rect, overlay.rect)) << button.name << " on " << overlay.name << " at " << shape;
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(Overlap(button.rect, buttons[j].rect))
+                    << button.name << " on " << buttons[j].name << " at " << shape;
+            const Rect near{button.rect.min - LimbRadius, button.rect.max + LimbRadius};
+            EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return near.Contains(p); }))
+                << button.name << " on a limb at " << shape;
+        }
+    });
+}
+
+// The notice shows where a player, on a data folder that cannot be written, first meets it: in the main menu.
+TEST_F(MergeLayoutTest, TheSaveNoticeKeepsClearOfTheButtonsTheCountersAndTheMat) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(600, 960), Vec2(720, 960), Vec2(1080, 1920)}) {
+        for (bool noAds : {false, true}) {
+            const std::string shape = fmt::format("{}x{}{}", size.x, size.y, noAds ? "" : ", with the banner");
+            TempDir folder;
+            ApplicationOptions options = DefaultOptions();
+            options.dataDir = folder.Path();
+            Unchangeable readOnly(folder.Path());
+            if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+            StartWithEveryOffer(size, true, noAds, true, options);
+            const Ref<UiSaveNotice> notice = FindComponent<UiSaveNotice>();
+            // The writer keeps its own time.
+            for (int tries = 0; notice->cg->alpha < 1; ++tries) {
+                ASSERT_LT(tries, 6000) << "no notice at " << shape;
+                RunFrames();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            RunSeconds(0.5);
+
+            const Rect card = *EventSystem::ScreenRect(notice->Owner());
+            // The veil hides the console in the main menu.
+            std::vector<Box> others = ColumnButtons();
+            for (const Box& box : Overlays()) others.push_back(box);
+            for (Ref<GameObject> start : Named("StartButton"))
+                others.push_back({"StartButton", *EventSystem::ScreenRect(*start)});
+            for (Ref<LimbSlot> slot : AlienSlotManager::Instance()->allSlots)
+                if (slot->slotType == LimbSlotType::Player && slot->Owner().IsActiveInHierarchy())
+                    others.push_back({slot->Owner().Name(), *EventSystem::ScreenRect(slot->Owner())});
+            EXPECT_GE(others.size(), 30u) << shape;
+            for (const Box& other : others)
+                EXPECT_FALSE(Overlap(card, other.rect)) << "the notice on " << other.name << " at " << shape;
+            EXPECT_FALSE(CoversMat(card, MatOutline())) << "the notice on the mat at " << shape;
+            EXPECT_EQ(notice->title->alpha, 0) << "the title under the notice at " << shape;
+
+            // It leaves with the main menu, as the merge area has no room for it.
+            EnterMergeArea();
+            RunSeconds(0.5);
+            EXPECT_EQ(notice->cg->alpha, 0) << shape;
+            EXPECT_EQ(notice->title->alpha, 1) << shape;
+            TakeError("Cannot save the player's progress");
+            app.reset();
         }
     }
 }

@@ -13,6 +13,8 @@ using namespace kit;
 
 namespace {
 
+constexpr Vec2 NoticeSize{860, 200};
+
 /// A hidden full-screen group, held by a component of class `T`.
 template <class T> T& AddOverlay(GameObject& canvas, std::string name) {
     CanvasGroup& group = Group(canvas, std::move(name), Fill(), false);
@@ -38,15 +40,22 @@ void AddPraiseBanner(GameObject& canvas) {
     banner.text = Label(*banner.textGroup, "", Fill(), FontSize);
 }
 
-void AddSaveNotice(GameObject& canvas) {
-    // Under the counters and the level, and clear of the merge area's hint.
-    CanvasGroup& group = Group(SafeArea(Node(canvas, "SaveNotice")), "SaveNoticeCard", Pin(anchor::Top, {0, -420}, {860, 200}));
+void AddSaveNotice(GameObject& canvas, const MainMenuParts& menu) {
+    GameObject& floor = Node(SafeArea(Node(canvas, "SaveNotice")), "Floor");
+    LevelWithMenuFloor(canvas, floor);
+    // Where the title stands, and as wide, between the side buttons.
+    const RectTransform& title = RectOf(menu.title.Owner());
+    GameObject& place = Node(floor, "Place", {title.AnchorMin(), title.AnchorMax(), title.AnchoredPosition(), title.SizeDelta()});
+    place.SetLocalScale(title.SizeDelta().x / NoticeSize.x);
+    CanvasGroup& group = Group(place, "SaveNoticeCard", Sized(NoticeSize.x, NoticeSize.y));
     Card(group.Owner(), Fill());
     Picture(group.Owner(), "ui/alert", Pin(anchor::Left, {36, 4}, {120, 120}));
     InkLabel(group.Owner(), "Progress can't be saved", Pin(anchor::Left, {180, 34}, {640, 84}), 66).alignment = anchor::Left;
     InkLabel(group.Owner(), "The game keeps trying", Pin(anchor::Left, {180, -44}, {640, 60}), 48, palette::Ink.WithAlpha(0.7f))
         .alignment = anchor::Left;
-    group.Owner().Add<UiSaveNotice>().cg = group;
+    UiSaveNotice& notice = group.Owner().Add<UiSaveNotice>();
+    notice.cg = group;
+    notice.title = menu.title;
 }
 
 void AddDimmer(GameObject& canvas) { Backdrop(AddOverlay<UiBgDimmer>(canvas, "Dimmer").Owner()).raycastTarget = false; }

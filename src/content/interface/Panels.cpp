@@ -65,11 +65,11 @@ GameObject& AddEdgeColumn(GameObject& parent, std::string name, Vec2 corner) {
 }
 
 /// On a narrow screen the side columns lie over the merge area's pad, and beside the shortest body over its outer slots. A
-/// tall screen has floor to spare below the console: there, in the merge area, the columns become two rows on that floor,
-/// over the status bar. The main menu keeps them at the sides, as its title and its button take that floor.
+/// tall screen has floor to spare below the console: there, in the main menu and the merge area, the columns become two rows
+/// on that floor, over the status bar, and the main menu's title and button stand on the rows.
 /// Where the screen has neither that floor nor room for the columns beside a full console, the console narrows to the band
-/// between them, and in the merge area each column parts: its first button stands in the pad's top corner, the rest beside
-/// the console, from its foot up to the pad's bottom corner.
+/// between them, and each column parts: its first button stands in the pad's top corner, the rest beside the console, from
+/// its foot up to the pad's bottom corner.
 ///
 /// It runs from the start, before the panel shows, so that the console has its width before a tutorial points at its slots.
 class MergeAreaDock : public Component {
@@ -78,9 +78,13 @@ public:
     Ref<GameObject> area;
     Ref<GameObject> left;
     Ref<GameObject> right;
+    /// What the main menu shows below the pad, on each layer.
+    std::vector<Ref<GameObject>> menuFloors;
 
     void Update() override {
-        const bool merging = GameManager::CurrentState() == GameStates::Gameplay;
+        const GameStates state = GameManager::CurrentState();
+        // The columns show in the main menu and the merge area.
+        const bool shown = state == GameStates::MainMenu || state == GameStates::Gameplay;
         const bool room = HasRoom();
         // The console keeps its width once the run has begun, as the camera then leaves it behind.
         const AlienSlotManager* slots = AlienSlotManager::Find();
@@ -88,12 +92,13 @@ public:
             const bool narrow = !room && ConsoleMeetsColumns();
             if (narrow != ConsoleIsNarrow()) NarrowMergeConsole(narrow);
         }
-        Part(merging && ConsoleIsNarrow());
-        const bool dock = merging && room;
+        Part(shown && ConsoleIsNarrow());
+        const bool dock = shown && room;
         if (dock == docked) return;
         docked = dock;
         Lay(*left, dock ? Pin(anchor::Bottom, {0, DockFoot}, DockRow) : EdgeColumnPlace(anchor::TopLeft));
         Lay(*right, dock ? Pin(anchor::Bottom, {0, DockFoot + RowHeight + RowGap}, DockRow) : EdgeColumnPlace(anchor::TopRight));
+        for (Ref<GameObject> floor : menuFloors) RectOf(*floor).SetOffsetMin({0, dock ? DockHeight : 0});
     }
 
 private:
@@ -199,21 +204,23 @@ CanvasGroup& AddTapToContinue(GameObject& panel, std::string text, Action onTap)
     return group;
 }
 
-void AddMainMenuPanel(GameObject& canvas) {
+MainMenuParts AddMainMenuPanel(GameObject& canvas) {
     UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
     panel.Owner().Add<HitArea>();
     // It hides the merge area's console, which does not work yet, and reaches down behind the banner.
     Picture(panel.Owner(), "ui/veil", Fill(), Color::Hex(0x35237D)).GetRect().SetAnchors(anchor::BottomLeft, {1, VeilHeight});
-    GameObject& area = SafeArea(panel.Owner());
-    Text& title = Label(area, "GRABBLER", Pin(anchor::Bottom, {0, 300}, {940, 200}), 190, palette::Slime);
+    GameObject& area = Node(SafeArea(panel.Owner()), "Floor");
+    // Narrow enough to stand between the side buttons beside the console.
+    Text& title = Label(area, "GRABBLER", Pin(anchor::Bottom, {0, 300}, {700, 200}), 190, palette::Slime);
     title.outlineWidth = 0.1f;
     title.shadowDrop = 0.1f;
     title.Owner().SetLocalEuler({0, 0, 3});
     AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 100}, GoButtonSize), "TAP TO PLAY")
         .OnClick(&panel, &UiPanelMainMenu::StartButton);
+    return {area, title.Owner().Add<CanvasGroup>()};
 }
 
-InGameParts AddInGamePanel(GameObject& canvas) {
+InGameParts AddInGamePanel(GameObject& canvas, const MainMenuParts& mainMenu) {
     UiPanelInGame& panel = AddPanel<UiPanelInGame>(canvas, "InGamePanel", {GameStates::MainMenu, GameStates::Gameplay});
     // The safe area stays active while the shop is open, so that it never has to find the banner again.
     panel.contentCg = Group(SafeArea(panel.Owner()), "Content");
@@ -232,9 +239,14 @@ InGameParts AddInGamePanel(GameObject& canvas) {
     panel.uiElements = {menu, panel.transformationText};
     MergeAreaDock& dock = canvas.Add<MergeAreaDock>();
     dock.area = menu.Owner();
+    dock.menuFloors = {mainMenu.floor};
     dock.left = AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft);
     dock.right = AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight);
     return {panel, hud, menu, *dock.left, *dock.right, run, AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};
+}
+
+void LevelWithMenuFloor(GameObject& canvas, GameObject& floor) {
+    canvas.GetComponent<MergeAreaDock>()->menuFloors.push_back(floor);
 }
 
 void AddGameOverPanel(GameObject& canvas) {

@@ -29,8 +29,17 @@ struct LevelCompleteParts {
     GameObject& hud;
 };
 
-void AddMainMenuPanel(GameObject& canvas);
-InGameParts AddInGamePanel(GameObject& canvas);
+struct MainMenuParts {
+    /// What stands below the pad: the title and the start button.
+    GameObject& floor;
+    CanvasGroup& title;
+};
+
+MainMenuParts AddMainMenuPanel(GameObject& canvas);
+/// The in-game panel's side buttons and the main menu's title and start button share the floor below the merge console.
+InGameParts AddInGamePanel(GameObject& canvas, const MainMenuParts& mainMenu);
+/// Keeps `floor`, of another layer, level with the main menu's floor.
+void LevelWithMenuFloor(GameObject& canvas, GameObject& floor);
 LevelCompleteParts AddLevelCompletePanel(GameObject& canvas);
 void AddGameOverPanel(GameObject& canvas);
 
@@ -39,8 +48,8 @@ void AddSettingsScreen(GameObject& canvas, const InGameParts& inGame);
 void AddPauseScreen(GameObject& canvas);
 
 void AddPraiseBanner(GameObject& canvas);
-/// Told once in a session when progress cannot be saved; it catches no touches.
-void AddSaveNotice(GameObject& canvas);
+/// Told once in a session when progress cannot be saved, in the place of the main menu's title; it catches no touches.
+void AddSaveNotice(GameObject& canvas, const MainMenuParts& menu);
 void AddDimmer(GameObject& canvas);
 void AddInputBlocker(GameObject& canvas);
 void AddLoadingOverlay(GameObject& canvas);

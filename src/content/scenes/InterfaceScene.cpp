@@ -26,8 +26,8 @@ constexpr float ConfettiScale = 2.4f * CanvasEffectScale;
 /// From the bottom to the top.
 InterfaceLayers AddLayers(UIManager& manager) {
     GameObject& canvas = manager.Owner();
-    AddMainMenuPanel(canvas);
-    const InGameParts inGame = AddInGamePanel(canvas);
+    const MainMenuParts menu = AddMainMenuPanel(canvas);
+    const InGameParts inGame = AddInGamePanel(canvas, menu);
     manager.ingamePanel = inGame.panel;
     AddPraiseBanner(canvas);
     const LevelCompleteParts levelComplete = AddLevelCompletePanel(canvas);
@@ -42,7 +42,7 @@ InterfaceLayers AddLayers(UIManager& manager) {
     manager.confettiRainbow->startSize = {0.08f, 0.12f};
     GameObject& flights = kit::Node(canvas, "Flights");
     GameObject& tutorial = kit::Node(canvas, "Tutorial");
-    AddSaveNotice(canvas);
+    AddSaveNotice(canvas, menu);
     AddPauseScreen(canvas);
     AddInputBlocker(canvas);
     AddLoadingOverlay(canvas);

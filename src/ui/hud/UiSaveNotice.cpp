@@ -1,9 +1,11 @@
 #include "ui/hud/UiSaveNotice.h"
 
 #include "framework/startup/UiLoadingBlackout.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasTweens.h"
+#include "platform/core/Time.h"
 #include "platform/device/NotificationService.h"
 #include "platform/device/PrefsStore.h"
 #include "platform/scene/GameObject.h"
@@ -15,10 +17,13 @@ constexpr float FadeSeconds = 0.3f;
 /// Long enough for the system's question about notifications, which is asked once the level is loaded, to come first.
 constexpr float SettleSeconds = 0.5f;
 
-/// Behind the curtain or that question the notice would go unread.
+bool InMainMenu() { return GameManager::CurrentState() == GameStates::MainMenu; }
+
+/// Outside the main menu the card would lie over what the player plays with, and behind the curtain or that question it
+/// would go unread.
 bool Covered() {
     const Ref<LevelManager> levels = LevelManager::Find();
-    return UiLoadingBlackout::IsActive() || !levels || !levels->IsLevelLoaded() ||
+    return !InMainMenu() || UiLoadingBlackout::IsActive() || !levels || !levels->IsLevelLoaded() ||
            NotificationService::Get().Permission() == NotificationPermission::Pending;
 }
 
@@ -44,7 +49,10 @@ Routine UiSaveNotice::ShowRoutine() {
     // A level reload kills tweens, which would leave the card stuck half seen.
     Owner().SetLocalScale(0.8f);
     tween::Scale(Owner(), 1, FadeSeconds).SetEase(Ease::OutBack).SetUnscaled().SetId("dontkill");
+    tween::Fade(title, 0, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
     co_await tween::Fade(cg, 1, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
-    co_await RealSeconds(showSeconds);
+    const double end = Time::UnscaledNow() + showSeconds;
+    co_await While([end] { return InMainMenu() && Time::UnscaledNow() < end; });
+    tween::Fade(title, 1, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
     co_await tween::Fade(cg, 0, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
 }

@@ -4,11 +4,14 @@
 
 class CanvasGroup;
 
-/// A card that tells the player, once in a session, that progress cannot be saved. It catches no touches, and waits until
-/// nothing covers it.
+/// A card that tells the player, once in a session, that progress cannot be saved. It catches no touches. It shows only in
+/// the main menu, in the place of the title, which gives way to it meanwhile: it waits until the main menu is shown and
+/// nothing covers it, and leaves with the main menu.
 class UiSaveNotice : public Component {
 public:
     Ref<CanvasGroup> cg;
+    /// What the card takes the place of.
+    Ref<CanvasGroup> title;
     /// Seconds in full view, of real time.
     float showSeconds = 5;
 
