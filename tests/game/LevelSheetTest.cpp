@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
 #include "game/levels/LevelSheet.h"
@@ -57,7 +59,12 @@ TEST_F(LevelSheetTest, ABadRowIsRefusedWithItsPlace) {
                                                 {"1, M, AG, Egg 0", 4},
                                                 {"1, M, AG, Egg 1, Egg 2", 5},
                                                 {"1, M, HG, NB5, 3", 4},
-                                                {"1, M, HG, N, fast", 5}};
+                                                {"1, M, HG, N, fast", 5},
+                                                {"1, M, G, Power 3e38 1", 4},
+                                                {"1, M, G, Range -1001 1", 4},
+                                                {"1, M, G, Speed 5 11", 4},
+                                                {"1, M, G, Power 5 1, S, A 20000", 6},
+                                                {"1, M, G, Power 5 1, AS -5", 5}};
     for (const auto& [row, cell] : rows) {
         const std::string fault = FaultOf([text = "\n" + row + "\n9, F, Level End"] { ReadLevelSheet(text, "sheet"); });
         EXPECT_TRUE(fault.starts_with("sheet: row 2, cell " + std::to_string(cell))) << row << " gave " << fault;
@@ -74,16 +81,60 @@ TEST_F(LevelSheetTest, ASheetFromASpreadsheetReadsAsItsText) {
 
 TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
     std::string longSheet;
-    for (int row = 0; row < 500; ++row) longSheet += "1, M, MONEY\n";
+    for (int row = 0; row < 100; ++row) longSheet += "1, M, MONEY\n";
     const GroupSeats seats = {{HumanParserAttributeType::Normal, 3}, {HumanParserAttributeType::HumanTruck, 2}};
     const std::pair<std::string, std::string> sheets[] = {
-        {longSheet + "9, F, Level End", "sheet: row 501, cell 1"},
+        {longSheet + "9, F, Level End", "sheet: row 101, cell 1"},
         {"1, M, HG, NNFN, 3-4\n9, F, Level End", "sheet: row 1, cell 4: this group has room for at most 3 humans"},
         {"1, M, HG, NNF, 3-4\n2, M, CAR1, NNN, 6\n9, F, Level End", "sheet: row 2, cell 4"},
     };
     for (const auto& [sheet, fault] : sheets)
         EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet, "sheet", seats); }).starts_with(fault)) << fault;
     EXPECT_EQ(ReadLevelSheet("1, M, HG, NNF, 3-4\n9, F, Level End", "sheet", seats).humanGroupData.size(), 1u);
+}
+
+TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
+    // A boss is worth ten humans here, and each of these kinds stands at its bound.
+    const CatchEggs eggs = {{HumanParserTypes::Normal, 1}, {HumanParserTypes::Boss4, 9}};
+    std::vector<std::string> rows;
+    const auto add = [&](int count, const std::string& row) { rows.insert(rows.end(), size_t(count), row); };
+    add(3, "CAR2, NNNNNN, 6");
+    add(3, "BAR3, B4, 3");
+    add(3, "HG, B4, 3");
+    add(1, "HG, NN, 3");
+    add(6, "AG");
+    add(13, "OBS, Barrier");
+    add(13, "WALL");
+    add(1, "BST, Slime");
+    add(1, "UFO, BonusU");
+    const size_t spare = rows.size();
+    add(int(99 - rows.size()), "G, Power 5 1");
+    const auto sheet = [&](const std::string& extra) {
+        std::string text;
+        for (size_t row = 0; row < rows.size(); ++row)
+            text += fmt::format("{}, M, {}\n", 1 + 0.5 * double(row), row == spare && !extra.empty() ? extra : rows[row]);
+        return text + fmt::format("{}, F, Level End", 11 + 0.5 * double(rows.size()));
+    };
+    EXPECT_EQ(ReadLevelSheet(sheet(""), "sheet", {}, eggs).GetAllData().size(), 100u);
+
+    const std::string place = fmt::format("sheet: row {}, cell ", spare + 1);
+    const std::pair<std::string, std::string> extras[] = {
+        {"HG, N, 3", place + "4: a sheet holds at most 100 humans"},
+        {"CAR1, N, 3", place + "3: a sheet holds at most 6 vehicles and barricades"},
+        {"AG", place + "3: a sheet holds at most 6 arm gates"},
+        {"BST, Slow", place + "3: a sheet holds at most 30 obstacles, walls, barricades and slowing pads"},
+        {"OBS, Pod", place + "3: a sheet holds at most 30 obstacles"},
+        {"BST, Fast", "no fault"},
+    };
+    for (const auto& [extra, fault] : extras)
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet(extra), "sheet", {}, eggs); }).starts_with(fault)) << extra;
+
+    // The alien comes back to the road from a deck 9 seconds on, and must land before the end.
+    EXPECT_EQ(ReadLevelSheet("30, L, UFO, BonusL\n40, F, Level End", "sheet").ufoData.size(), 1u);
+    EXPECT_EQ(ReadLevelSheet("39, L, UFO, TankerL\n40, F, Level End", "sheet").ufoData.size(), 1u);
+    EXPECT_TRUE(FaultOf([] {
+                    ReadLevelSheet("31, L, UFO, BonusR\n40, F, Level End", "sheet");
+                }).starts_with("sheet: row 2, cell 1: a portal to a deck needs 10"));
 }
 
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {

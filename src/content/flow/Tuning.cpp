@@ -36,7 +36,7 @@ QuestEntry ReadQuest(const DataValue& quest) {
     return {type, quest["GoalCount"].Int(type >= QuestType::DodgeBullets ? 0 : 1, int(RangeOf(Ranges, "GoalCount").most))};
 }
 
-LevelCampaign ReadCampaign(const DataValue& data) { return LevelCampaign::Read(data, HumanGroupSeats()); }
+LevelCampaign ReadCampaign(const DataValue& data) { return LevelCampaign::Read(data, HumanGroupSeats(), HumanCatchEggs()); }
 
 SpecialEventTuning ReadSpecialEvent(const DataValue& data) {
     SpecialEventTuning tuning{data.Int("bonusLevelStartLevel", Ranges), data.Float("bonusLevelCooldownHours", Ranges)};

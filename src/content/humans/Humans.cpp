@@ -189,6 +189,17 @@ GroupSeats HumanGroupSeats() {
             {DestructibleTruck, CarSeatCount()}};
 }
 
+CatchEggs HumanCatchEggs() {
+    using namespace Tarvo::LevelParser;
+    CatchEggs eggs;
+    const std::vector<HumanTuning::Reward>& rewards = HumanTuning::Get()->rewards;
+    for (int type = int(HumanParserTypes::Normal); type <= int(HumanParserTypes::BossShooter2); ++type) {
+        const auto placed = size_t(ParserHumanGroupData::ParserTypeToHumanType(HumanParserTypes(type)));
+        if (placed < rewards.size()) eggs[HumanParserTypes(type)] = rewards[placed].eggs;
+    }
+    return eggs;
+}
+
 std::vector<Template<>> HumanPartTemplates() {
     return {HumanGroupTemplate(),
             BarricadeGroupTemplate("HumanGroupBarricadeNormal", BarricadeType::Normal),

@@ -14,6 +14,8 @@ namespace content {
 std::vector<Template<>> HumanPartTemplates();
 /// How many humans the group of each kind of sheet row has room for.
 GroupSeats HumanGroupSeats();
+/// The eggs that a catch of each kind of human in a sheet gives.
+CatchEggs HumanCatchEggs();
 /// A plain group with room for 18, about 3 wide and 5 deep from its origin on.
 Template<HumanGroup> HumanGroupTemplate();
 /// Makes `root` a group whose humans stand, or sit, at `points` of `floor` and face `yaw`. On a vehicle nobody is armed.

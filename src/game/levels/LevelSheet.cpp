@@ -22,7 +22,14 @@ constexpr size_t LeadingCells = 2;
 constexpr float LongestRoad = 100;
 constexpr float FastestHuman = 100;
 /// Rows of things. A level of a minute offers a choice about every three seconds, and holds a few dozen.
-constexpr size_t MostRows = 500;
+constexpr size_t MostRows = 100;
+/// Either side of 0. A gate's value adds to a stat's level, whose whole span is a thousand, and its label must fit across the
+/// gate; a point of damage from the strongest arm is a few hundred. Armour is as much damage.
+constexpr float MostGateValue = 1000;
+constexpr float MostGateIncrease = 10;
+constexpr float MostGateArmour = 10000;
+/// A portal to a deck sets the alien down on the road about 9 seconds on.
+constexpr float DeckLength = 10;
 /// After each loop of this many levels, money is worth more.
 constexpr int MostLevelsInALoop = 10000;
 /// Spreadsheet programs begin their text with it.
@@ -62,6 +69,17 @@ Record ReadGate(const Cells& cells) {
     const ParserGateData gate = GateParser::Parse(cells);
     RequireWords({cells[0], cells[1]}, 1, GateWords);
     RequireWords(cells, 2, {"S", "A", "AS"});
+    if (std::abs(gate.BaseValue) > MostGateValue || std::abs(gate.IncreaseValue) > MostGateIncrease)
+        throw CellError(1,
+                        fmt::format("a gate's value lies within {0} either side of 0, and what a point of damage adds within {1}",
+                                    MostGateValue, MostGateIncrease));
+    for (size_t cell = 2; cell < cells.size(); ++cell) {
+        const Cells tokens = Split(cells[cell], ' ');
+        if (tokens[0] == "S") continue;
+        // The parser has read it.
+        const double armour = ParseNumber(tokens[1]).value_or(0);
+        if (armour < 0 || armour > MostGateArmour) throw CellError(cell, fmt::format("armour is from 0 to {}", MostGateArmour));
+    }
     return std::make_unique<ParserGateData>(gate);
 }
 
@@ -122,21 +140,80 @@ void RequireSeats(const Record& record, const GroupSeats& seats) {
         throw CellError(LeadingCells + 1, fmt::format("this group has room for at most {} humans", room->second));
 }
 
-LevelCampaign::Layouts ReadSheets(const DataValue& names, const GroupSeats& seats) {
+/// What a whole sheet may hold, for the game to play it within its frame and for the alien to get through it in well under
+/// three minutes. Each is about twice what the busiest sheet holds.
+struct SheetBound {
+    std::string_view what;
+    size_t most;
+};
+/// Each human is a body, and each egg of its catch one more thing on the road.
+constexpr SheetBound HumansAndEggs{"humans, counting each egg that a catch gives as one more", 100};
+/// They break into many bodies.
+constexpr SheetBound VehiclesAndBarricades{"vehicles and barricades", 6};
+/// The biggest things on the road.
+constexpr SheetBound ArmGates{"arm gates", 6};
+/// Each can hold the alien back for about a second.
+constexpr SheetBound Hindrances{"obstacles, walls, barricades and slowing pads", 30};
+
+/// Counts what the rows of a sheet hold, and refuses the cell that takes it past a bound.
+class SheetLoad {
+public:
+    explicit SheetLoad(const CatchEggs& eggs) : eggs(eggs) {}
+
+    void Add(const ParserBaseData& record) {
+        if (const auto* group = dynamic_cast<const ParserHumanGroupData*>(&record)) {
+            if (group->AttributeType != HumanParserAttributeType::Normal) Count(VehiclesAndBarricades, 1, LeadingCells);
+            const bool isBarricade = group->AttributeType == HumanParserAttributeType::Barricade ||
+                                     group->AttributeType == HumanParserAttributeType::BarricadePolice ||
+                                     group->AttributeType == HumanParserAttributeType::BarricadeArmy;
+            if (isBarricade) Count(Hindrances, 1, LeadingCells);
+            size_t weight = 0;
+            for (HumanParserTypes type : group->HumanTypes) {
+                const auto found = eggs.find(type);
+                weight += 1 + size_t(found == eggs.end() ? 0 : std::max(found->second, 0));
+            }
+            Count(HumansAndEggs, weight, LeadingCells + 1);
+        } else if (dynamic_cast<const ParserArmGateData*>(&record)) {
+            Count(ArmGates, 1, LeadingCells);
+        } else if (dynamic_cast<const ParserObstacleData*>(&record) || dynamic_cast<const ParserWallData*>(&record)) {
+            Count(Hindrances, 1, LeadingCells);
+        } else if (const auto* booster = dynamic_cast<const ParserBoosterData*>(&record)) {
+            if (booster->Type != BoosterType::Fast) Count(Hindrances, 1, LeadingCells);
+        } else if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record)) {
+            if (ufo->Type >= UfoType::BonusR) lastPortal = std::max(lastPortal, ufo->Time);
+        } else if (dynamic_cast<const ParserLevelEndData*>(&record) && lastPortal > record.Time - DeckLength) {
+            throw CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength));
+        }
+    }
+
+private:
+    void Count(const SheetBound& bound, size_t amount, size_t cell) {
+        size_t& count = counts[bound.what];
+        count += amount;
+        if (count > bound.most) throw CellError(cell, fmt::format("a sheet holds at most {} {}", bound.most, bound.what));
+    }
+
+    const CatchEggs& eggs;
+    std::map<std::string_view, size_t> counts;
+    float lastPortal = -DeckLength;
+};
+
+LevelCampaign::Layouts ReadSheets(const DataValue& names, const GroupSeats& seats, const CatchEggs& eggs) {
     LevelCampaign::Layouts layouts;
     for (const DataValue& name : names.Items(1)) {
         if (!Assets::StaysInside(name.Text())) name.Fail("a sheet must lie inside the folder levels");
         const std::string file = "levels/" + name.Text();
-        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats)));
+        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats, eggs)));
     }
     return layouts;
 }
 
 }  // namespace
 
-LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats) {
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats, const CatchEggs& eggs) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
+    SheetLoad load(eggs);
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
     const Cells lines = Split(text, '\n');
     for (size_t row = 0; row < lines.size(); ++row) {
@@ -147,6 +224,7 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
             if (records.size() == MostRows) throw CellError(0, fmt::format("a sheet holds at most {} rows", MostRows));
             records.push_back(ReadRow(line));
             RequireSeats(records.back(), seats);
+            load.Add(*records.back());
             const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
             if (hasEnded() && std::ranges::any_of(records, liesBeyond))
                 throw CellError(0, "something stands beyond the level's end");
@@ -161,9 +239,9 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
     return layout;
 }
 
-LevelCampaign LevelCampaign::Read(const DataValue& data, const GroupSeats& seats) {
-    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"], seats),
-                           .bonusLevels = ReadSheets(data["bonusLevels"], seats)};
+LevelCampaign LevelCampaign::Read(const DataValue& data, const GroupSeats& seats, const CatchEggs& eggs) {
+    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"], seats, eggs),
+                           .bonusLevels = ReadSheets(data["bonusLevels"], seats, eggs)};
     campaign.loopIndex = data["loopIndex"].Int(0, MostLevelsInALoop);
     campaign.repeatIndex = data["repeatIndex"].Int(0, int(campaign.allLevels.size()) - 1);
     return campaign;

@@ -9,10 +9,13 @@ class DataValue;
 
 /// The most humans that a group of each kind has room for, from its template. A kind that is not listed is not limited here.
 using GroupSeats = std::map<Tarvo::LevelParser::HumanParserAttributeType, size_t>;
+/// The eggs that the catch of each kind of human gives, from the tuning. A kind that is not listed gives none here.
+using CatchEggs = std::map<Tarvo::LevelParser::HumanParserTypes, int>;
 
 /// Reads a level sheet, as assets/levels/README.md describes it. The row parsers forgive unknown words; this does not,
 /// and throws an `AssetError` that names the file, the row and the cell.
-LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats = {});
+LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats = {},
+                               const CatchEggs& eggs = {});
 
 /// Every level of the game, in order of play.
 struct LevelCampaign {
@@ -24,5 +27,5 @@ struct LevelCampaign {
     Layouts bonusLevels;
 
     /// Reads the list, and each sheet under assets/levels that it names.
-    static LevelCampaign Read(const DataValue& data, const GroupSeats& seats = {});
+    static LevelCampaign Read(const DataValue& data, const GroupSeats& seats = {}, const CatchEggs& eggs = {});
 };
