@@ -1,6 +1,7 @@
 #include "game/endroad/CapsuleLabelSight.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -25,12 +26,17 @@ struct Cover {
     bool Hides(const Rect& area) const {
         if (area.min.x < box.max.x && box.min.x < area.max.x && area.min.y < box.max.y && box.min.y < area.max.y) return true;
         if (topRadii.x <= 0 || topRadii.y <= 0) return false;
+        // Clear of the box round the ellipse, widened for rounding, the area is clear of the ellipse.
+        const Vec2 reach = topRadii * 1.001f + (glm::abs(topCentre) + 1.f) * 1e-5f;
+        if (area.min.x > topCentre.x + reach.x || area.max.x < topCentre.x - reach.x || area.min.y > topCentre.y + reach.y ||
+            area.max.y < topCentre.y - reach.y)
+            return false;
         const Vec2 nearest = (glm::clamp(topCentre, area.min, area.max) - topCentre) / topRadii;
         return glm::dot(nearest, nearest) < 1;
     }
 };
 
-std::optional<Vec2> OnScreen(const Camera& camera, Vec3 world) {
+std::optional<Vec2> OnScreen(const Camera::Projection& camera, Vec3 world) {
     const Vec3 screen = camera.WorldToScreenPoint(world);
     if (screen.z <= 0) return {};
     return Vec2(screen);
@@ -49,13 +55,10 @@ std::optional<Rect> InkOf(Text& label) {
     return Rect{ink.min + margin - Vec2(0, label.shadowDrop * em), ink.max - margin};
 }
 
-std::optional<Rect> LabelOnScreen(const Camera& camera, Text& label) {
-    const std::optional<Rect> ink = InkOf(label);
-    if (!ink) return {};
-    const Mat4& toWorld = label.Owner().LocalToWorld();
+std::optional<Rect> LabelOnScreen(const Camera::Projection& camera, const std::array<Vec3, 4>& corners) {
     Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (Vec2 corner : {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)}) {
-        const std::optional<Vec2> point = OnScreen(camera, Vec3(toWorld * Vec4(corner, 0, 1)));
+    for (Vec3 corner : corners) {
+        const std::optional<Vec2> point = OnScreen(camera, corner);
         if (!point) return {};
         area = {glm::min(area.min, *point), glm::max(area.max, *point)};
     }
@@ -64,7 +67,7 @@ std::optional<Rect> LabelOnScreen(const Camera& camera, Text& label) {
 
 /// Each part of a capsule is round: an upright body as wide as its middle, under the disc of its top, which the camera
 /// sees from above.
-void AddBodyOnScreen(const Camera& camera, const std::vector<Ref<MeshRenderer>>& body, std::vector<Cover>& covers) {
+void AddBodyOnScreen(const Camera::Projection& camera, const std::vector<Ref<MeshRenderer>>& body, std::vector<Cover>& covers) {
     for (const Ref<MeshRenderer>& part : body) {
         if (!part || !part->IsActiveAndEnabled()) continue;
         const Bounds box = part->WorldBounds();
@@ -93,35 +96,76 @@ const std::vector<std::vector<Ref<MeshRenderer>>>& CapsuleLabelSight::Bodies() {
     return bodies;
 }
 
+const CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& label) {
+    if (places.size() < Bodies().size()) places.resize(Bodies().size());
+    LabelPlace& place = places[capsule];
+    const LabelPlace::Key key{&label,          label.Owner().PoseVersion(), label.fontSize, label.lineSpacing, label.outlineWidth,
+                              label.shadowDrop};
+    if (place.key == key && place.text == label.GetText()) return place;
+
+    place.key = key;
+    place.text = label.GetText();
+    const std::optional<Rect> ink = InkOf(label);
+    place.hasInk = ink.has_value();
+    if (!ink) return place;
+    const Mat4& toWorld = label.Owner().LocalToWorld();
+    const Vec2 corners[] = {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)};
+    for (size_t i = 0; i < 4; ++i) place.corners[i] = Vec3(toWorld * Vec4(corners[i], 0, 1));
+    place.centre = (place.corners[0] + place.corners[1] + place.corners[2] + place.corners[3]) / 4.f;
+    place.radius = 0;
+    for (Vec3 corner : place.corners) place.radius = std::max(place.radius, Length(corner - place.centre));
+    // Wide enough for the rounding of the centre and the lengths.
+    place.radius = place.radius * 1.001f + 1e-4f;
+    return place;
+}
+
 void CapsuleLabelSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !planner) return;
+    const Camera::Projection view = camera->CurrentProjection();
 
-    struct Standing {
-        EndRoadBlock* block;
-        const std::vector<Ref<MeshRenderer>>* body;
-        float depth;
-    };
-    std::vector<Standing> standing;
+    // A label too small to be read is not drawn, whatever stands before it. Far from the rows that is every label, which
+    // the ball round each label's ink tells without placing it on the screen, and then nothing else need be looked at.
+    const float least = minTextHeight * view.PixelSize().y;
+    standing.clear();
+    bool anyLargeEnough = false;
     for (size_t i = 0; const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups) {
         for (const Ref<EndRoadBlock>& block : row->endRoadBlocks) {
-            const std::vector<Ref<MeshRenderer>>& body = Bodies()[i++];
-            if (!block->IsDestroyed() && block->healthText)
-                standing.push_back({&*block, &body, camera->WorldToScreenPoint(block->Owner().Position()).z});
+            const size_t capsule = i++;
+            if (block->IsDestroyed() || !block->healthText) continue;
+            const LabelPlace& place = PlaceOf(capsule, *block->healthText);
+            std::optional<Rect> text;
+            if (place.hasInk && !(view.MostScreenHeight(place.centre, place.radius) < least)) {
+                text = LabelOnScreen(view, place.corners);
+                if (text && !(text->Size().y >= least)) text.reset();
+            }
+            anyLargeEnough = anyLargeEnough || text;
+            standing.push_back({&*block, &Bodies()[capsule], text, 0});
         }
     }
+    if (!anyLargeEnough) {
+        for (const Standing& capsule : standing)
+            if (capsule.block->healthText->IsEnabled()) capsule.block->healthText->SetEnabled(false);
+        return;
+    }
+
+    for (Standing& capsule : standing) capsule.depth = view.WorldToScreenPoint(capsule.block->Owner().Position()).z;
     std::ranges::stable_sort(standing, {}, &Standing::depth);
 
-    // From the nearest on, each label must clear everything drawn in front of it.
-    const float least = minTextHeight * camera->PixelSize().y;
+    // From the nearest on, each label must clear everything drawn in front of it. The bodies in front are taken only
+    // once a label needs them.
     std::vector<Cover> covers;
-    for (const Standing& capsule : standing) {
+    for (size_t i = 0, bodiesTaken = 0; i < standing.size(); ++i) {
+        const Standing& capsule = standing[i];
         Text& label = *capsule.block->healthText;
-        const std::optional<Rect> text = LabelOnScreen(*camera, label);
-        const bool legible = text && text->Size().y >= least &&
-                             std::ranges::none_of(covers, [&](const Cover& cover) { return cover.Hides(*text); });
+        bool legible = false;
+        if (capsule.text) {
+            for (; bodiesTaken < i; ++bodiesTaken) AddBodyOnScreen(view, *standing[bodiesTaken].body, covers);
+            // The nearest covers are the likeliest to hide it.
+            legible =
+                std::none_of(covers.rbegin(), covers.rend(), [&](const Cover& cover) { return cover.Hides(*capsule.text); });
+        }
         if (label.IsEnabled() != legible) label.SetEnabled(legible);
-        if (legible) covers.push_back({.box = *text});
-        AddBodyOnScreen(*camera, *capsule.body, covers);
+        if (legible) covers.push_back({.box = *capsule.text});
     }
 }
