@@ -10,31 +10,13 @@
 #include "platform/canvas/Font.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 
 /// Covers read as covering a little beyond their edges: the camera may still move a little before the frame is drawn.
 constexpr float MarginPixels = 2;
-
-/// What a nearer thing hides of the screen: a box, and over it the half ellipse of a round top, if it has one.
-struct Cover {
-    Rect box;
-    Vec2 topCentre;
-    Vec2 topRadii;
-
-    bool Hides(const Rect& area) const {
-        if (area.min.x < box.max.x && box.min.x < area.max.x && area.min.y < box.max.y && box.min.y < area.max.y) return true;
-        if (topRadii.x <= 0 || topRadii.y <= 0) return false;
-        // Clear of the box round the ellipse, widened for rounding, the area is clear of the ellipse.
-        const Vec2 reach = topRadii * 1.001f + (glm::abs(topCentre) + 1.f) * 1e-5f;
-        if (area.min.x > topCentre.x + reach.x || area.max.x < topCentre.x - reach.x || area.min.y > topCentre.y + reach.y ||
-            area.max.y < topCentre.y - reach.y)
-            return false;
-        const Vec2 nearest = (glm::clamp(topCentre, area.min, area.max) - topCentre) / topRadii;
-        return glm::dot(nearest, nearest) < 1;
-    }
-};
 
 std::optional<Vec2> OnScreen(const Camera::Projection& camera, Vec3 world) {
     const Vec3 screen = camera.WorldToScreenPoint(world);
@@ -65,46 +47,33 @@ std::optional<Rect> LabelOnScreen(const Camera::Projection& camera, const std::a
     return area;
 }
 
-/// Each part of a capsule is round: an upright body as wide as its middle, under the disc of its top, which the camera
-/// sees from above.
-void AddBodyOnScreen(const Camera::Projection& camera, const std::vector<Ref<MeshRenderer>>& body, std::vector<Cover>& covers) {
-    for (const Ref<MeshRenderer>& part : body) {
-        if (!part || !part->IsActiveAndEnabled()) continue;
-        const Bounds box = part->WorldBounds();
-        const Vec3 middle = box.Center();
-        const auto left = OnScreen(camera, {box.min.x, box.max.y, middle.z});
-        const auto right = OnScreen(camera, {box.max.x, box.max.y, middle.z});
-        const auto foot = OnScreen(camera, {middle.x, box.min.y, middle.z});
-        const auto top = OnScreen(camera, {middle.x, box.max.y, middle.z});
-        const auto farTop = OnScreen(camera, {middle.x, box.max.y, box.max.z});
-        if (!left || !right || !foot || !top || !farTop) continue;
-        const float halfWidth = (right->x - left->x) / 2 + MarginPixels;
-        covers.push_back({.box = {{left->x - MarginPixels, foot->y - MarginPixels}, {right->x + MarginPixels, top->y}},
-                          .topCentre = *top,
-                          .topRadii = {halfWidth, std::max(farTop->y - top->y, 0.f) + MarginPixels}});
-    }
-}
-
 }  // namespace
+
+CapsuleLabelSight::Cover::Cover(Rect box, Vec2 topCentre, Vec2 topRadii) : box(box), topCentre(topCentre), topRadii(topRadii) {
+    const Vec2 reach = topRadii * 1.001f + (glm::abs(topCentre) + 1.f) * 1e-5f;
+    topReach = {topCentre - reach, topCentre + reach};
+}
 
 const std::vector<std::vector<Ref<MeshRenderer>>>& CapsuleLabelSight::Bodies() {
     // Taken once the figures are in their capsules, which happens before their first frame.
-    if (bodies.empty())
+    if (bodies.empty()) {
         for (const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups)
             for (const Ref<EndRoadBlock>& block : row->endRoadBlocks)
                 bodies.push_back(block->GetComponentsInChildren<MeshRenderer>());
+        places.resize(bodies.size());
+        depths.resize(bodies.size());
+        for (const std::vector<Ref<MeshRenderer>>& body : bodies) partCovers.emplace_back(body.size());
+    }
     return bodies;
 }
 
-const CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& label) {
-    if (places.size() < Bodies().size()) places.resize(Bodies().size());
+CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& label) {
     LabelPlace& place = places[capsule];
     const LabelPlace::Key key{&label,          label.Owner().PoseVersion(), label.fontSize, label.lineSpacing, label.outlineWidth,
                               label.shadowDrop};
     if (place.key == key && place.text == label.GetText()) return place;
 
-    place.key = key;
-    place.text = label.GetText();
+    place = {.key = key, .text = label.GetText()};
     const std::optional<Rect> ink = InkOf(label);
     place.hasInk = ink.has_value();
     if (!ink) return place;
@@ -112,35 +81,74 @@ const CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, 
     const Vec2 corners[] = {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)};
     for (size_t i = 0; i < 4; ++i) place.corners[i] = Vec3(toWorld * Vec4(corners[i], 0, 1));
     place.centre = (place.corners[0] + place.corners[1] + place.corners[2] + place.corners[3]) / 4.f;
-    place.radius = 0;
     for (Vec3 corner : place.corners) place.radius = std::max(place.radius, Length(corner - place.centre));
     // Wide enough for the rounding of the centre and the lengths.
     place.radius = place.radius * 1.001f + 1e-4f;
     return place;
 }
 
+const std::optional<Rect>& CapsuleLabelSight::LabelOnScreen(LabelPlace& place, float least) {
+    if (place.screenView == viewNumber) return place.screen;
+    place.screenView = viewNumber;
+    place.screen.reset();
+    // The ball round the ink tells cheaply of most labels that they are too small.
+    if (!place.hasInk || view.MostScreenHeight(place.centre, place.radius) < least) return place.screen;
+    place.screen = ::LabelOnScreen(view, place.corners);
+    if (place.screen && !(place.screen->Size().y >= least)) place.screen.reset();
+    return place.screen;
+}
+
+/// Each part of a capsule is round: an upright body as wide as its middle, under the disc of its top, which the camera
+/// sees from above.
+void CapsuleLabelSight::AddBodyOnScreen(size_t capsule, std::vector<Cover>& covers) {
+    for (size_t i = 0; const Ref<MeshRenderer>& part : bodies[capsule]) {
+        PartCover& known = partCovers[capsule][i++];
+        if (!part || !part->IsActiveAndEnabled()) continue;
+        const uint32_t pose = part->Owner().PoseVersion();
+        const Mesh* mesh = part->mesh.get();
+        const Bounds meshBounds = mesh ? mesh->LocalBounds() : Bounds{};
+        if (known.view != viewNumber || known.poseVersion != pose || known.mesh != mesh ||
+            known.meshBounds.min != meshBounds.min || known.meshBounds.max != meshBounds.max) {
+            known = {.view = viewNumber, .poseVersion = pose, .mesh = mesh, .meshBounds = meshBounds};
+            const Bounds box = part->WorldBounds();
+            const Vec3 middle = box.Center();
+            const auto left = OnScreen(view, {box.min.x, box.max.y, middle.z});
+            const auto right = OnScreen(view, {box.max.x, box.max.y, middle.z});
+            const auto foot = OnScreen(view, {middle.x, box.min.y, middle.z});
+            const auto top = OnScreen(view, {middle.x, box.max.y, middle.z});
+            const auto farTop = OnScreen(view, {middle.x, box.max.y, box.max.z});
+            if (left && right && foot && top && farTop) {
+                const float halfWidth = (right->x - left->x) / 2 + MarginPixels;
+                known.cover = Cover({{left->x - MarginPixels, foot->y - MarginPixels}, {right->x + MarginPixels, top->y}}, *top,
+                                    {halfWidth, std::max(farTop->y - top->y, 0.f) + MarginPixels});
+            }
+        }
+        if (known.cover) covers.push_back(*known.cover);
+    }
+}
+
 void CapsuleLabelSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !planner) return;
-    const Camera::Projection view = camera->CurrentProjection();
+    Bodies();
+    // What was found on the screen holds for as long as the view stays exactly as it was.
+    if (const Camera::Projection now = camera->CurrentProjection(); viewNumber == 0 || !(now == view)) {
+        view = now;
+        ++viewNumber;
+    }
 
-    // A label too small to be read is not drawn, whatever stands before it. Far from the rows that is every label, which
-    // the ball round each label's ink tells without placing it on the screen, and then nothing else need be looked at.
+    // A label too small to be read is not drawn, whatever stands before it. Far from the rows that is every label, and
+    // then nothing else need be looked at.
     const float least = minTextHeight * view.PixelSize().y;
     standing.clear();
     bool anyLargeEnough = false;
-    for (size_t i = 0; const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups) {
+    for (size_t capsule = 0; const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups) {
         for (const Ref<EndRoadBlock>& block : row->endRoadBlocks) {
-            const size_t capsule = i++;
+            const size_t i = capsule++;
             if (block->IsDestroyed() || !block->healthText) continue;
-            const LabelPlace& place = PlaceOf(capsule, *block->healthText);
-            std::optional<Rect> text;
-            if (place.hasInk && !(view.MostScreenHeight(place.centre, place.radius) < least)) {
-                text = LabelOnScreen(view, place.corners);
-                if (text && !(text->Size().y >= least)) text.reset();
-            }
+            const std::optional<Rect>& text = LabelOnScreen(PlaceOf(i, *block->healthText), least);
             anyLargeEnough = anyLargeEnough || text;
-            standing.push_back({&*block, &Bodies()[capsule], text, 0});
+            standing.push_back({&*block, i, text, 0});
         }
     }
     if (!anyLargeEnough) {
@@ -149,23 +157,39 @@ void CapsuleLabelSight::LateUpdate() {
         return;
     }
 
-    for (Standing& capsule : standing) capsule.depth = view.WorldToScreenPoint(capsule.block->Owner().Position()).z;
-    std::ranges::stable_sort(standing, {}, &Standing::depth);
+    for (Standing& capsule : standing) {
+        Depth& known = depths[capsule.capsule];
+        const uint32_t pose = capsule.block->Owner().PoseVersion();
+        if (known.view != viewNumber || known.poseVersion != pose)
+            known = {viewNumber, pose, view.WorldToScreenPoint(capsule.block->Owner().Position()).z};
+        capsule.depth = known.depth;
+    }
+    // By depth, in the order of the rows where it is the same. The rows mostly stand in that order already.
+    for (size_t i = 1; i < standing.size(); ++i)
+        for (size_t j = i; j > 0 && standing[j].depth < standing[j - 1].depth; --j) std::swap(standing[j], standing[j - 1]);
 
-    // From the nearest on, each label must clear everything drawn in front of it. The bodies in front are taken only
-    // once a label needs them.
+    // From the nearest on, each label must clear everything drawn in front of it. The bodies in front are placed on the
+    // screen only as a label needs them, the nearest to it first, and only until one hides it.
     std::vector<Cover> covers;
-    for (size_t i = 0, bodiesTaken = 0; i < standing.size(); ++i) {
-        const Standing& capsule = standing[i];
+    covers.reserve(4 * standing.size());
+    const auto hides = [&](size_t from, const Rect& text) {
+        return std::any_of(covers.begin() + ptrdiff_t(from), covers.end(), [&](const Cover& cover) { return cover.Hides(text); });
+    };
+    for (size_t i = 0; i < standing.size(); ++i) {
+        Standing& capsule = standing[i];
         Text& label = *capsule.block->healthText;
         bool legible = false;
         if (capsule.text) {
-            for (; bodiesTaken < i; ++bodiesTaken) AddBodyOnScreen(view, *standing[bodiesTaken].body, covers);
-            // The nearest covers are the likeliest to hide it.
-            legible =
-                std::none_of(covers.rbegin(), covers.rend(), [&](const Cover& cover) { return cover.Hides(*capsule.text); });
+            legible = !hides(0, *capsule.text);
+            for (size_t j = i; legible && j-- > 0;) {
+                if (standing[j].bodyTaken) continue;
+                standing[j].bodyTaken = true;
+                const size_t from = covers.size();
+                AddBodyOnScreen(standing[j].capsule, covers);
+                legible = !hides(from, *capsule.text);
+            }
         }
         if (label.IsEnabled() != legible) label.SetEnabled(legible);
-        if (legible) covers.push_back({.box = *capsule.text});
+        if (legible) covers.emplace_back(*capsule.text);
     }
 }

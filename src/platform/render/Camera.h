@@ -48,6 +48,7 @@ public:
         Vec3 WorldToViewportPoint(Vec3 world) const;
         Vec3 WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(pixelSize, 1); }
         Vec2 PixelSize() const { return pixelSize; }
+        bool operator==(const Projection&) const = default;
         /// At least the height in pixels that anything within the ball spans on the screen, and infinite where the ball
         /// reaches the camera's plane: a cheap look at whether something can be large enough to matter.
         float MostScreenHeight(Vec3 centre, float radius) const;

@@ -98,6 +98,40 @@ TEST_F(CameraRig, ScreenPointsRaysAndWorldPointsAgree) {
     }
 }
 
+TEST_F(CameraRig, ABallNeverSpansMoreOfTheScreenThanItsProjectionAllows) {
+    SettleOn(CameraType::EndRoad);
+    Camera& camera = *CameraManager::MainCamera();
+    const Vec3 eye = camera.Owner().Position();
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        for (bool orthographic : {false, true}) {
+            camera.orthographic = orthographic;
+            const Camera::Projection projection = camera.CurrentProjection();
+            for (const auto& [offset, radius] :
+                 {std::pair{Vec3(0, -4, 12), 1.f}, {Vec3(3, 2, 40), 1.5f}, {Vec3(-8, -10, 90), 0.5f}}) {
+                const Vec3 centre = eye + camera.Owner().TransformDirection(offset);
+                float lowest = INFINITY, highest = -INFINITY;
+                for (int i = 0; i < 64; ++i) {
+                    const float up = float(i) / 63 * 2 - 1, around = float(i) * 2.4f;
+                    const float flat = std::sqrt(1 - up * up);
+                    const float y =
+                        projection
+                            .WorldToScreenPoint(centre + radius * Vec3(flat * std::cos(around), up, flat * std::sin(around)))
+                            .y;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
+                const float most = projection.MostScreenHeight(centre, radius);
+                EXPECT_GE(most, highest - lowest) << size.y << orthographic << offset.z;
+                // Loose enough to be safe, and still close enough to tell a far thing from a near one.
+                EXPECT_LT(most, 2 * (highest - lowest)) << size.y << orthographic << offset.z;
+            }
+        }
+        camera.orthographic = false;
+        EXPECT_EQ(camera.CurrentProjection().MostScreenHeight(eye + camera.Owner().Forward(), 1.5f), INFINITY);
+    }
+}
+
 TEST_F(CameraRig, SwitchesBlendWithoutAJumpEvenWhenInterrupted) {
     SettleOn(CameraType::EventRoad);
     Vec3 start = Eye(), last = start;
