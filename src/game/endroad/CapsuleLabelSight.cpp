@@ -80,10 +80,9 @@ CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& 
     const Mat4& toWorld = label.Owner().LocalToWorld();
     const Vec2 corners[] = {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)};
     for (size_t i = 0; i < 4; ++i) place.corners[i] = Vec3(toWorld * Vec4(corners[i], 0, 1));
-    place.centre = (place.corners[0] + place.corners[1] + place.corners[2] + place.corners[3]) / 4.f;
-    for (Vec3 corner : place.corners) place.radius = std::max(place.radius, Length(corner - place.centre));
-    // Wide enough for the rounding of the centre and the lengths.
-    place.radius = place.radius * 1.001f + 1e-4f;
+    place.centre = (place.corners[0] + place.corners[1]) / 2.f;
+    place.halfWidth = (place.corners[3] - place.corners[0]) / 2.f;
+    place.halfHeight = (place.corners[2] - place.corners[0]) / 2.f;
     return place;
 }
 
@@ -91,8 +90,8 @@ const std::optional<Rect>& CapsuleLabelSight::LabelOnScreen(LabelPlace& place, f
     if (place.screenView == viewNumber) return place.screen;
     place.screenView = viewNumber;
     place.screen.reset();
-    // The ball round the ink tells cheaply of most labels that they are too small.
-    if (!place.hasInk || view.MostScreenHeight(place.centre, place.radius) < least) return place.screen;
+    // The rectangle of the ink tells cheaply of most labels that they are too small.
+    if (!place.hasInk || !view.MaySpan(least, place.centre, place.halfWidth, place.halfHeight)) return place.screen;
     place.screen = ::LabelOnScreen(view, place.corners);
     if (place.screen && !(place.screen->Size().y >= least)) place.screen.reset();
     return place.screen;
@@ -107,10 +106,13 @@ void CapsuleLabelSight::AddBodyOnScreen(size_t capsule, std::vector<Cover>& cove
         const uint32_t pose = part->Owner().PoseVersion();
         const Mesh* mesh = part->mesh.get();
         const Bounds meshBounds = mesh ? mesh->LocalBounds() : Bounds{};
-        if (known.view != viewNumber || known.poseVersion != pose || known.mesh != mesh ||
-            known.meshBounds.min != meshBounds.min || known.meshBounds.max != meshBounds.max) {
-            known = {.view = viewNumber, .poseVersion = pose, .mesh = mesh, .meshBounds = meshBounds};
-            const Bounds box = part->WorldBounds();
+        if (known.poseVersion != pose || known.mesh != mesh || known.meshBounds.min != meshBounds.min ||
+            known.meshBounds.max != meshBounds.max || known.view == 0)
+            known = {.poseVersion = pose, .mesh = mesh, .meshBounds = meshBounds, .box = part->WorldBounds()};
+        if (known.view != viewNumber) {
+            known.view = viewNumber;
+            known.cover.reset();
+            const Bounds& box = known.box;
             const Vec3 middle = box.Center();
             const auto left = OnScreen(view, {box.min.x, box.max.y, middle.z});
             const auto right = OnScreen(view, {box.max.x, box.max.y, middle.z});

@@ -63,20 +63,21 @@ private:
         std::string text;
         bool hasInk = false;
         std::array<Vec3, 4> corners{};
-        /// A ball that holds the corners.
-        Vec3 centre{};
-        float radius = 0;
+        /// The middle of the corners, and the halves of its bottom and its left side.
+        Vec3 centre{}, halfWidth{}, halfHeight{};
         /// The label on the screen, if it is large enough to be read.
         std::optional<Rect> screen;
         ViewNumber screenView = 0;
     };
 
-    /// The cover of one part of a capsule's body, kept while the part neither moves nor changes its mesh.
+    /// One part of a capsule's body: its box in the world, kept while the part neither moves nor changes its mesh, and
+    /// its cover.
     struct PartCover {
-        ViewNumber view = 0;
         uint32_t poseVersion = 0;
         const Mesh* mesh = nullptr;
         Bounds meshBounds{};
+        Bounds box{};
+        ViewNumber view = 0;
         std::optional<Cover> cover;
     };
 

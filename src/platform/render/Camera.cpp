@@ -50,15 +50,29 @@ Vec3 Camera::Projection::WorldToViewportPoint(Vec3 world) const {
     return {Vec2(local) / half * 0.5f + 0.5f, local.z};
 }
 
-float Camera::Projection::MostScreenHeight(Vec3 centre, float radius) const {
-    // Heights on the screen are differences of y over the distance, which the ball bounds; the shift drops out.
-    // The slack covers the rounding of the mapping itself.
+bool Camera::Projection::MaySpan(float pixels, Vec3 centre, Vec3 halfSide, Vec3 otherHalfSide) const {
+    // Heights on the screen are differences of y over the distance, and the sides bound how far those reach from the
+    // middle's; the shift drops out. The slack and the reach cover rounding, of the mapping and of the points given,
+    // which grows with their distance from the origin.
     constexpr float Slack = 1.001f;
+    const float reach = 1e-4f + 1e-5f * (std::abs(centre.x) + std::abs(centre.y) + std::abs(centre.z));
     const float pixelsAtOne = pixelSize.y / (halfHeight * growth);
-    if (orthographic) return Slack * radius * pixelsAtOne;
-    const Vec3 local = toLocal * (centre - position);
-    if (local.z <= radius) return std::numeric_limits<float>::infinity();
-    return Slack * radius * (local.z + std::abs(local.y)) / ((local.z - radius) * local.z) * pixelsAtOne;
+    if (orthographic) {
+        const Vec3 a = toLocal * halfSide, b = toLocal * otherHalfSide;
+        return !(Slack * (std::abs(a.y) + std::abs(b.y) + reach) * pixelsAtOne < pixels);
+    }
+    const Vec3 middle = toLocal * (centre - position);
+    // First as a ball, which tells of most things far off.
+    const float radius = Length(halfSide) + Length(otherHalfSide) + reach;
+    if (middle.z > radius &&
+        Slack * radius * (middle.z + std::abs(middle.y)) / ((middle.z - radius) * middle.z) * pixelsAtOne < pixels)
+        return false;
+    const Vec3 a = toLocal * halfSide, b = toLocal * otherHalfSide;
+    const float nearest = middle.z - std::abs(a.z) - std::abs(b.z) - reach;
+    if (nearest <= 0) return true;
+    const float spread = std::abs(a.y * middle.z - middle.y * a.z) + std::abs(b.y * middle.z - middle.y * b.z) +
+                         reach * (middle.z + std::abs(middle.y));
+    return !(Slack * spread / (nearest * middle.z) * pixelsAtOne < pixels);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {

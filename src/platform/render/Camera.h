@@ -49,9 +49,10 @@ public:
         Vec3 WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(pixelSize, 1); }
         Vec2 PixelSize() const { return pixelSize; }
         bool operator==(const Projection&) const = default;
-        /// At least the height in pixels that anything within the ball spans on the screen, and infinite where the ball
-        /// reaches the camera's plane: a cheap look at whether something can be large enough to matter.
-        float MostScreenHeight(Vec3 centre, float radius) const;
+        /// Whether a flat rectangle, or any parallelogram, may span this many pixels from top to bottom on the screen:
+        /// false only where it surely does not, a cheap look at whether something can be large enough to matter. It is
+        /// given by its middle and the halves of two sides that meet.
+        bool MaySpan(float pixels, Vec3 centre, Vec3 halfSide, Vec3 otherHalfSide) const;
 
     private:
         friend class Camera;

@@ -98,37 +98,47 @@ TEST_F(CameraRig, ScreenPointsRaysAndWorldPointsAgree) {
     }
 }
 
-TEST_F(CameraRig, ABallNeverSpansMoreOfTheScreenThanItsProjectionAllows) {
+TEST_F(CameraRig, ARectangleNeverSpansMoreOfTheScreenThanItsProjectionAllows) {
     SettleOn(CameraType::EndRoad);
     Camera& camera = *CameraManager::MainCamera();
     const Vec3 eye = camera.Owner().Position();
+    struct Case {
+        Vec3 ahead, halfSide, otherHalfSide;
+    };
+    // Upright labels ahead, to the side and far off, and a tilted board.
+    const Case cases[] = {{{0, -4, 12}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{3, 2, 40}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{-8, -10, 90}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{1, -2, 15}, {0.8f, 0.3f, 0.5f}, {-0.2f, 0.9f, 0.4f}}};
     for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
         Screen::SetSize(int(size.x), int(size.y));
         for (bool orthographic : {false, true}) {
             camera.orthographic = orthographic;
             const Camera::Projection projection = camera.CurrentProjection();
-            for (const auto& [offset, radius] :
-                 {std::pair{Vec3(0, -4, 12), 1.f}, {Vec3(3, 2, 40), 1.5f}, {Vec3(-8, -10, 90), 0.5f}}) {
-                const Vec3 centre = eye + camera.Owner().TransformDirection(offset);
+            for (const Case& shape : cases) {
+                const Vec3 centre = eye + camera.Owner().TransformDirection(shape.ahead);
                 float lowest = INFINITY, highest = -INFINITY;
-                for (int i = 0; i < 64; ++i) {
-                    const float up = float(i) / 63 * 2 - 1, around = float(i) * 2.4f;
-                    const float flat = std::sqrt(1 - up * up);
-                    const float y =
-                        projection
-                            .WorldToScreenPoint(centre + radius * Vec3(flat * std::cos(around), up, flat * std::sin(around)))
-                            .y;
-                    lowest = std::min(lowest, y);
-                    highest = std::max(highest, y);
+                for (int i = 0; i <= 8; ++i) {
+                    for (int j = 0; j <= 8; ++j) {
+                        const Vec3 point =
+                            centre + (float(i) / 4 - 1) * shape.halfSide + (float(j) / 4 - 1) * shape.otherHalfSide;
+                        const float y = projection.WorldToScreenPoint(point).y;
+                        lowest = std::min(lowest, y);
+                        highest = std::max(highest, y);
+                    }
                 }
-                const float most = projection.MostScreenHeight(centre, radius);
-                EXPECT_GE(most, highest - lowest) << size.y << orthographic << offset.z;
-                // Loose enough to be safe, and still close enough to tell a far thing from a near one.
-                EXPECT_LT(most, 2 * (highest - lowest)) << size.y << orthographic << offset.z;
+                const float spanned = highest - lowest;
+                EXPECT_TRUE(projection.MaySpan(spanned, centre, shape.halfSide, shape.otherHalfSide))
+                    << size.y << orthographic << shape.ahead.z;
+                // Close enough to tell a far label from a near one.
+                EXPECT_FALSE(projection.MaySpan(1.5f * spanned, centre, shape.halfSide, shape.otherHalfSide))
+                    << size.y << orthographic << shape.ahead.z;
             }
         }
         camera.orthographic = false;
-        EXPECT_EQ(camera.CurrentProjection().MostScreenHeight(eye + camera.Owner().Forward(), 1.5f), INFINITY);
+        // Reaching behind the camera, it may span anything.
+        EXPECT_TRUE(camera.CurrentProjection().MaySpan(1e6f, eye + 2.f * camera.Owner().Forward(), camera.Owner().Forward() * 3.f,
+                                                       camera.Owner().Up()));
     }
 }
 
