@@ -57,17 +57,9 @@ bool Camera::Projection::MaySpan(float pixels, Vec3 centre, Vec3 halfSide, Vec3 
     constexpr float Slack = 1.001f;
     const float reach = 1e-4f + 1e-5f * (std::abs(centre.x) + std::abs(centre.y) + std::abs(centre.z));
     const float pixelsAtOne = pixelSize.y / (halfHeight * growth);
-    if (orthographic) {
-        const Vec3 a = toLocal * halfSide, b = toLocal * otherHalfSide;
-        return !(Slack * (std::abs(a.y) + std::abs(b.y) + reach) * pixelsAtOne < pixels);
-    }
-    const Vec3 middle = toLocal * (centre - position);
-    // First as a ball, which tells of most things far off.
-    const float radius = Length(halfSide) + Length(otherHalfSide) + reach;
-    if (middle.z > radius &&
-        Slack * radius * (middle.z + std::abs(middle.y)) / ((middle.z - radius) * middle.z) * pixelsAtOne < pixels)
-        return false;
     const Vec3 a = toLocal * halfSide, b = toLocal * otherHalfSide;
+    if (orthographic) return !(Slack * (std::abs(a.y) + std::abs(b.y) + reach) * pixelsAtOne < pixels);
+    const Vec3 middle = toLocal * (centre - position);
     const float nearest = middle.z - std::abs(a.z) - std::abs(b.z) - reach;
     if (nearest <= 0) return true;
     const float spread = std::abs(a.y * middle.z - middle.y * a.z) + std::abs(b.y * middle.z - middle.y * b.z) +
