@@ -87,8 +87,9 @@ CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& 
 }
 
 const std::optional<Rect>& CapsuleLabelSight::LabelOnScreen(LabelPlace& place, float least) {
-    if (place.screenView == viewNumber) return place.screen;
+    if (place.screenView == viewNumber && place.screenLeast == least) return place.screen;
     place.screenView = viewNumber;
+    place.screenLeast = least;
     place.screen.reset();
     // The rectangle of the ink tells cheaply of most labels that they are too small.
     if (!place.hasInk || !view.MaySpan(least, place.centre, place.halfWidth, place.halfHeight)) return place.screen;

@@ -65,9 +65,10 @@ private:
         std::array<Vec3, 4> corners{};
         /// The middle of the corners, and the halves of its bottom and its left side.
         Vec3 centre{}, halfWidth{}, halfHeight{};
-        /// The label on the screen, if it is large enough to be read.
+        /// The label on the screen, if it is at least as high as it was asked to be.
         std::optional<Rect> screen;
         ViewNumber screenView = 0;
+        float screenLeast = 0;
     };
 
     /// One part of a capsule's body: its box in the world, kept while the part neither moves nor changes its mesh, and
