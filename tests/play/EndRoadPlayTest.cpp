@@ -102,6 +102,18 @@ TEST_F(EndRoadPlayTest, FarRowsShowTheirHealthOnlyOnceItCanBeRead) {
     EXPECT_EQ(Labelled(int(Rows().size()) - 1), 0);
 }
 
+TEST_F(EndRoadPlayTest, ARowBrokenWhileTheViewStandsStillUncoversTheRowBehind) {
+    Play("", 3);
+    RunUpToRow(1);
+    RunSeconds(3);
+    ASSERT_EQ(Labelled(1), 3);
+    ASSERT_EQ(Labelled(2), 0);
+
+    for (Ref<EndRoadBlock> block : Rows()[1]->endRoadBlocks) block->Hit(1e6f);
+    RunFrames(2);
+    EXPECT_EQ(Labelled(2), 3);
+}
+
 TEST_F(EndRoadPlayTest, APilePaysOnceWithTheMultiplier) {
     Play("9, L, MONEY");
     SaveData::SetMoneyLoopMultiplier(2);

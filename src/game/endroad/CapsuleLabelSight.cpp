@@ -1,6 +1,7 @@
 #include "game/endroad/CapsuleLabelSight.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "platform/canvas/Font.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
@@ -16,21 +18,7 @@ namespace {
 /// Covers read as covering a little beyond their edges: the camera may still move a little before the frame is drawn.
 constexpr float MarginPixels = 2;
 
-/// What a nearer thing hides of the screen: a box, and over it the half ellipse of a round top, if it has one.
-struct Cover {
-    Rect box;
-    Vec2 topCentre;
-    Vec2 topRadii;
-
-    bool Hides(const Rect& area) const {
-        if (area.min.x < box.max.x && box.min.x < area.max.x && area.min.y < box.max.y && box.min.y < area.max.y) return true;
-        if (topRadii.x <= 0 || topRadii.y <= 0) return false;
-        const Vec2 nearest = (glm::clamp(topCentre, area.min, area.max) - topCentre) / topRadii;
-        return glm::dot(nearest, nearest) < 1;
-    }
-};
-
-std::optional<Vec2> OnScreen(const Camera& camera, Vec3 world) {
+std::optional<Vec2> OnScreen(const Camera::Projection& camera, Vec3 world) {
     const Vec3 screen = camera.WorldToScreenPoint(world);
     if (screen.z <= 0) return {};
     return Vec2(screen);
@@ -49,79 +37,162 @@ std::optional<Rect> InkOf(Text& label) {
     return Rect{ink.min + margin - Vec2(0, label.shadowDrop * em), ink.max - margin};
 }
 
-std::optional<Rect> LabelOnScreen(const Camera& camera, Text& label) {
-    const std::optional<Rect> ink = InkOf(label);
-    if (!ink) return {};
-    const Mat4& toWorld = label.Owner().LocalToWorld();
+std::optional<Rect> LabelOnScreen(const Camera::Projection& camera, const std::array<Vec3, 4>& corners) {
     Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (Vec2 corner : {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)}) {
-        const std::optional<Vec2> point = OnScreen(camera, Vec3(toWorld * Vec4(corner, 0, 1)));
+    for (Vec3 corner : corners) {
+        const std::optional<Vec2> point = OnScreen(camera, corner);
         if (!point) return {};
         area = {glm::min(area.min, *point), glm::max(area.max, *point)};
     }
     return area;
 }
 
-/// Each part of a capsule is round: an upright body as wide as its middle, under the disc of its top, which the camera
-/// sees from above.
-void AddBodyOnScreen(const Camera& camera, const std::vector<Ref<MeshRenderer>>& body, std::vector<Cover>& covers) {
-    for (const Ref<MeshRenderer>& part : body) {
-        if (!part || !part->IsActiveAndEnabled()) continue;
-        const Bounds box = part->WorldBounds();
-        const Vec3 middle = box.Center();
-        const auto left = OnScreen(camera, {box.min.x, box.max.y, middle.z});
-        const auto right = OnScreen(camera, {box.max.x, box.max.y, middle.z});
-        const auto foot = OnScreen(camera, {middle.x, box.min.y, middle.z});
-        const auto top = OnScreen(camera, {middle.x, box.max.y, middle.z});
-        const auto farTop = OnScreen(camera, {middle.x, box.max.y, box.max.z});
-        if (!left || !right || !foot || !top || !farTop) continue;
-        const float halfWidth = (right->x - left->x) / 2 + MarginPixels;
-        covers.push_back({.box = {{left->x - MarginPixels, foot->y - MarginPixels}, {right->x + MarginPixels, top->y}},
-                          .topCentre = *top,
-                          .topRadii = {halfWidth, std::max(farTop->y - top->y, 0.f) + MarginPixels}});
-    }
-}
-
 }  // namespace
+
+CapsuleLabelSight::Cover::Cover(Rect box, Vec2 topCentre, Vec2 topRadii) : box(box), topCentre(topCentre), topRadii(topRadii) {
+    const Vec2 reach = topRadii * 1.001f + (glm::abs(topCentre) + 1.f) * 1e-5f;
+    topReach = {topCentre - reach, topCentre + reach};
+}
 
 const std::vector<std::vector<Ref<MeshRenderer>>>& CapsuleLabelSight::Bodies() {
     // Taken once the figures are in their capsules, which happens before their first frame.
-    if (bodies.empty())
+    if (bodies.empty()) {
         for (const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups)
             for (const Ref<EndRoadBlock>& block : row->endRoadBlocks)
                 bodies.push_back(block->GetComponentsInChildren<MeshRenderer>());
+        places.resize(bodies.size());
+        depths.resize(bodies.size());
+        for (const std::vector<Ref<MeshRenderer>>& body : bodies) partCovers.emplace_back(body.size());
+    }
     return bodies;
+}
+
+CapsuleLabelSight::LabelPlace& CapsuleLabelSight::PlaceOf(size_t capsule, Text& label) {
+    LabelPlace& place = places[capsule];
+    const LabelPlace::Key key{&label,          label.Owner().PoseVersion(), label.fontSize, label.lineSpacing, label.outlineWidth,
+                              label.shadowDrop};
+    if (place.key == key && place.text == label.GetText()) return place;
+
+    place = {.key = key, .text = label.GetText()};
+    const std::optional<Rect> ink = InkOf(label);
+    place.hasInk = ink.has_value();
+    if (!ink) return place;
+    const Mat4& toWorld = label.Owner().LocalToWorld();
+    const Vec2 corners[] = {ink->min, ink->max, Vec2(ink->min.x, ink->max.y), Vec2(ink->max.x, ink->min.y)};
+    for (size_t i = 0; i < 4; ++i) place.corners[i] = Vec3(toWorld * Vec4(corners[i], 0, 1));
+    place.centre = (place.corners[0] + place.corners[1]) / 2.f;
+    place.halfWidth = (place.corners[3] - place.corners[0]) / 2.f;
+    place.halfHeight = (place.corners[2] - place.corners[0]) / 2.f;
+    return place;
+}
+
+const std::optional<Rect>& CapsuleLabelSight::LabelOnScreen(LabelPlace& place, float least) {
+    if (place.screenView == viewNumber && place.screenLeast == least) return place.screen;
+    place.screenView = viewNumber;
+    place.screenLeast = least;
+    place.screen.reset();
+    // The rectangle of the ink tells cheaply of most labels that they are too small.
+    if (!place.hasInk || !view.MaySpan(least, place.centre, place.halfWidth, place.halfHeight)) return place.screen;
+    place.screen = ::LabelOnScreen(view, place.corners);
+    if (place.screen && !(place.screen->Size().y >= least)) place.screen.reset();
+    return place.screen;
+}
+
+/// Each part of a capsule is round: an upright body as wide as its middle, under the disc of its top, which the camera
+/// sees from above.
+void CapsuleLabelSight::AddBodyOnScreen(size_t capsule, std::vector<Cover>& covers) {
+    for (size_t i = 0; const Ref<MeshRenderer>& part : bodies[capsule]) {
+        PartCover& known = partCovers[capsule][i++];
+        if (!part || !part->IsActiveAndEnabled()) continue;
+        const uint32_t pose = part->Owner().PoseVersion();
+        const Mesh* mesh = part->mesh.get();
+        const Bounds meshBounds = mesh ? mesh->LocalBounds() : Bounds{};
+        if (known.poseVersion != pose || known.mesh != mesh || known.meshBounds.min != meshBounds.min ||
+            known.meshBounds.max != meshBounds.max || known.view == 0)
+            known = {.poseVersion = pose, .mesh = mesh, .meshBounds = meshBounds, .box = part->WorldBounds()};
+        if (known.view != viewNumber) {
+            known.view = viewNumber;
+            known.cover.reset();
+            const Bounds& box = known.box;
+            const Vec3 middle = box.Center();
+            const auto left = OnScreen(view, {box.min.x, box.max.y, middle.z});
+            const auto right = OnScreen(view, {box.max.x, box.max.y, middle.z});
+            const auto foot = OnScreen(view, {middle.x, box.min.y, middle.z});
+            const auto top = OnScreen(view, {middle.x, box.max.y, middle.z});
+            const auto farTop = OnScreen(view, {middle.x, box.max.y, box.max.z});
+            if (left && right && foot && top && farTop) {
+                const float halfWidth = (right->x - left->x) / 2 + MarginPixels;
+                known.cover = Cover({{left->x - MarginPixels, foot->y - MarginPixels}, {right->x + MarginPixels, top->y}}, *top,
+                                    {halfWidth, std::max(farTop->y - top->y, 0.f) + MarginPixels});
+            }
+        }
+        if (known.cover) covers.push_back(*known.cover);
+    }
 }
 
 void CapsuleLabelSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !planner) return;
+    Bodies();
+    // What was found on the screen holds for as long as the view stays exactly as it was.
+    if (const Camera::Projection now = camera->CurrentProjection(); viewNumber == 0 || !(now == view)) {
+        view = now;
+        ++viewNumber;
+    }
 
-    struct Standing {
-        EndRoadBlock* block;
-        const std::vector<Ref<MeshRenderer>>* body;
-        float depth;
-    };
-    std::vector<Standing> standing;
-    for (size_t i = 0; const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups) {
+    // A label too small to be read is not drawn, whatever stands before it. Far from the rows that is every label, and
+    // then nothing else need be looked at.
+    const float least = minTextHeight * view.PixelSize().y;
+    standing.clear();
+    bool anyLargeEnough = false;
+    for (size_t capsule = 0; const Ref<EndRoadBlockGroup>& row : planner->endRoadBlockGroups) {
         for (const Ref<EndRoadBlock>& block : row->endRoadBlocks) {
-            const std::vector<Ref<MeshRenderer>>& body = Bodies()[i++];
-            if (!block->IsDestroyed() && block->healthText)
-                standing.push_back({&*block, &body, camera->WorldToScreenPoint(block->Owner().Position()).z});
+            const size_t i = capsule++;
+            if (block->IsDestroyed() || !block->healthText) continue;
+            const std::optional<Rect>& text = LabelOnScreen(PlaceOf(i, *block->healthText), least);
+            anyLargeEnough = anyLargeEnough || text;
+            standing.push_back({&*block, i, text, 0});
         }
     }
-    std::ranges::stable_sort(standing, {}, &Standing::depth);
+    if (!anyLargeEnough) {
+        for (const Standing& capsule : standing)
+            if (capsule.block->healthText->IsEnabled()) capsule.block->healthText->SetEnabled(false);
+        return;
+    }
 
-    // From the nearest on, each label must clear everything drawn in front of it.
-    const float least = minTextHeight * camera->PixelSize().y;
+    for (Standing& capsule : standing) {
+        Depth& known = depths[capsule.capsule];
+        const uint32_t pose = capsule.block->Owner().PoseVersion();
+        if (known.view != viewNumber || known.poseVersion != pose)
+            known = {viewNumber, pose, view.WorldToScreenPoint(capsule.block->Owner().Position()).z};
+        capsule.depth = known.depth;
+    }
+    // By depth, in the order of the rows where it is the same. The rows mostly stand in that order already.
+    for (size_t i = 1; i < standing.size(); ++i)
+        for (size_t j = i; j > 0 && standing[j].depth < standing[j - 1].depth; --j) std::swap(standing[j], standing[j - 1]);
+
+    // From the nearest on, each label must clear everything drawn in front of it. The bodies in front are placed on the
+    // screen only as a label needs them, the nearest to it first, and only until one hides it.
     std::vector<Cover> covers;
-    for (const Standing& capsule : standing) {
+    covers.reserve(4 * standing.size());
+    const auto hides = [&](size_t from, const Rect& text) {
+        return std::any_of(covers.begin() + ptrdiff_t(from), covers.end(), [&](const Cover& cover) { return cover.Hides(text); });
+    };
+    for (size_t i = 0; i < standing.size(); ++i) {
+        Standing& capsule = standing[i];
         Text& label = *capsule.block->healthText;
-        const std::optional<Rect> text = LabelOnScreen(*camera, label);
-        const bool legible = text && text->Size().y >= least &&
-                             std::ranges::none_of(covers, [&](const Cover& cover) { return cover.Hides(*text); });
+        bool legible = false;
+        if (capsule.text) {
+            legible = !hides(0, *capsule.text);
+            for (size_t j = i; legible && j-- > 0;) {
+                if (standing[j].bodyTaken) continue;
+                standing[j].bodyTaken = true;
+                const size_t from = covers.size();
+                AddBodyOnScreen(standing[j].capsule, covers);
+                legible = !hides(from, *capsule.text);
+            }
+        }
         if (label.IsEnabled() != legible) label.SetEnabled(legible);
-        if (legible) covers.push_back({.box = *text});
-        AddBodyOnScreen(*camera, *capsule.body, covers);
+        if (legible) covers.emplace_back(*capsule.text);
     }
 }

@@ -41,6 +41,40 @@ struct CameraSettings {
 /// 0 to 1, and the z of both is the distance in front of the camera.
 class Camera : public Component, public CameraSettings {
 public:
+    /// The camera's view as it stands, for mapping many points in one go. It maps exactly as the camera does, until
+    /// the camera moves, turns, changes its settings or the screen its size.
+    class Projection {
+    public:
+        Vec3 WorldToViewportPoint(Vec3 world) const;
+        Vec3 WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(pixelSize, 1); }
+        Vec2 PixelSize() const { return pixelSize; }
+        bool operator==(const Projection&) const = default;
+        /// Whether a flat rectangle, or any parallelogram, may span this many pixels from top to bottom on the screen:
+        /// false only where it surely does not, a cheap look at whether something can be large enough to matter. It is
+        /// given by its middle and the halves of two sides that meet.
+        bool MaySpan(float pixels, Vec3 centre, Vec3 halfSide, Vec3 otherHalfSide) const;
+
+    private:
+        friend class Camera;
+
+        Vec3 position;
+        Quat toLocal;
+        Vec2 pixelSize;
+        float aspect = 1;
+        /// Half the height of the view at a distance of 1, or, orthographic, at any distance, before it grows.
+        float halfHeight = 0;
+        /// How much taller the view grows on a narrow screen.
+        float growth = 1;
+        /// How far above the camera's axis the middle of the view lies, at a distance of 1.
+        float shift = 0;
+        bool orthographic = false;
+
+        /// Half the width and height of the view at a distance.
+        Vec2 HalfExtent(float distance) const {
+            return Vec2(aspect, 1) * ((orthographic ? halfHeight : halfHeight * distance) * growth);
+        }
+    };
+
     /// The enabled camera that the screen shows, or empty.
     static Ref<Camera> Main();
 
@@ -55,8 +89,9 @@ public:
     int PixelHeight() const { return int(PixelSize().y); }
     float Aspect() const { return PixelSize().x / PixelSize().y; }
 
-    Vec3 WorldToViewportPoint(Vec3 world) const;
-    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Projection CurrentProjection() const;
+    Vec3 WorldToViewportPoint(Vec3 world) const { return CurrentProjection().WorldToViewportPoint(world); }
+    Vec3 WorldToScreenPoint(Vec3 world) const { return CurrentProjection().WorldToScreenPoint(world); }
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// Starts on the near plane.
@@ -68,10 +103,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the width and height of the view at a distance.
-    Vec2 HalfExtent(float distance) const;
-    /// How far above the camera's axis the middle of the view lies, at a distance of 1.
-    float CentreShift() const;
 
     std::string replacementShader;
     std::string replacementTag;

@@ -98,6 +98,50 @@ TEST_F(CameraRig, ScreenPointsRaysAndWorldPointsAgree) {
     }
 }
 
+TEST_F(CameraRig, ARectangleNeverSpansMoreOfTheScreenThanItsProjectionAllows) {
+    SettleOn(CameraType::EndRoad);
+    Camera& camera = *CameraManager::MainCamera();
+    const Vec3 eye = camera.Owner().Position();
+    struct Case {
+        Vec3 ahead, halfSide, otherHalfSide;
+    };
+    // Upright labels ahead, to the side and far off, and a tilted board.
+    const Case cases[] = {{{0, -4, 12}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{3, 2, 40}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{-8, -10, 90}, {1.3f, 0, 0}, {0, 0.45f, 0}},
+                          {{1, -2, 15}, {0.8f, 0.3f, 0.5f}, {-0.2f, 0.9f, 0.4f}}};
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        for (bool orthographic : {false, true}) {
+            camera.orthographic = orthographic;
+            const Camera::Projection projection = camera.CurrentProjection();
+            for (const Case& shape : cases) {
+                const Vec3 centre = eye + camera.Owner().TransformDirection(shape.ahead);
+                float lowest = INFINITY, highest = -INFINITY;
+                for (int i = 0; i <= 8; ++i) {
+                    for (int j = 0; j <= 8; ++j) {
+                        const Vec3 point =
+                            centre + (float(i) / 4 - 1) * shape.halfSide + (float(j) / 4 - 1) * shape.otherHalfSide;
+                        const float y = projection.WorldToScreenPoint(point).y;
+                        lowest = std::min(lowest, y);
+                        highest = std::max(highest, y);
+                    }
+                }
+                const float spanned = highest - lowest;
+                EXPECT_TRUE(projection.MaySpan(spanned, centre, shape.halfSide, shape.otherHalfSide))
+                    << size.y << orthographic << shape.ahead.z;
+                // Close enough to tell a far label from a near one.
+                EXPECT_FALSE(projection.MaySpan(1.5f * spanned, centre, shape.halfSide, shape.otherHalfSide))
+                    << size.y << orthographic << shape.ahead.z;
+            }
+        }
+        camera.orthographic = false;
+        // Reaching behind the camera, it may span anything.
+        EXPECT_TRUE(camera.CurrentProjection().MaySpan(1e6f, eye + 2.f * camera.Owner().Forward(), camera.Owner().Forward() * 3.f,
+                                                       camera.Owner().Up()));
+    }
+}
+
 TEST_F(CameraRig, SwitchesBlendWithoutAJumpEvenWhenInterrupted) {
     SettleOn(CameraType::EventRoad);
     Vec3 start = Eye(), last = start;
