@@ -194,11 +194,13 @@ void SetInt(Key key, int value) { Prefs::SetInt(key, value); }
 int GetInt(Key key, int defaultValue) {
     // A file that was edited, or written by another program, may give a whole number as 39.0 or 3.9e1.
     const auto found = Prefs::All().find(key);
-    const float* number = found == Prefs::All().end() ? nullptr : std::get_if<float>(&found->second);
+    if (found == Prefs::All().end()) return defaultValue;
+    if (const int* value = std::get_if<int>(&found->second)) return *value;
+    const float* number = std::get_if<float>(&found->second);
     if (number && std::trunc(*number) == *number && double(*number) >= std::numeric_limits<int>::min() &&
         double(*number) <= std::numeric_limits<int>::max())
         return int(*number);
-    return Prefs::GetInt(key, defaultValue);
+    return defaultValue;
 }
 int GetCount(Key key, int defaultValue) { return std::clamp(GetInt(key, defaultValue), 0, MaxCount); }
 void SetFloat(Key key, float value) { Prefs::SetFloat(key, value); }

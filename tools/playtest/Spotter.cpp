@@ -49,14 +49,15 @@ template <class F> void ForEachShownText(F&& visit) {
     }
 }
 
-bool IsInView(const GameObject& object) {
-    const Vec3 view = Camera::Main()->WorldToViewportPoint(object.Position());
+bool IsInView(const Camera::Projection& camera, const GameObject& object) {
+    const Vec3 view = camera.WorldToViewportPoint(object.Position());
     return view.z > 0 && view.z < NearEnough && Rect{{0.1f, 0.3f}, {0.9f, 0.9f}}.Contains(view);
 }
 
 template <class... Kinds, class F> void ForEachInView(F&& visit) {
+    const Camera::Projection camera = Camera::Main()->CurrentProjection();
     for (Ref<Component> thing : FindComponents<Component>()) {
-        if (IsInView(thing->Owner()) && (dynamic_cast<const Kinds*>(thing.Get()) || ...)) visit(*thing);
+        if (IsInView(camera, thing->Owner()) && (dynamic_cast<const Kinds*>(thing.Get()) || ...)) visit(*thing);
     }
 }
 
