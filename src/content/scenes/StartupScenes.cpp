@@ -30,9 +30,7 @@ GameObject& AddStartupCanvas(Scene& scene) {
 
 void AddSky(GameObject& parent) { kit::Backdrop(parent).color = Sky; }
 
-/// On a sky of its own, which hides the still logo behind the film.
 VideoClip::ShowFrame StageLogo(GameObject& surface) {
-    AddSky(surface);
     return [logo = kit::AddLogo(surface)](float seconds) { logo.Pose(seconds); };
 }
 
@@ -51,9 +49,6 @@ void BuildLogoScene(Scene& scene) {
     scene.CreateObject("InputManager").Add<InputManager>();
     GameObject& canvas = AddStartupCanvas(scene);
     AddSky(canvas);
-    // Behind the film and the final logo, so that the logo stays in place while the final logo fades out and until the
-    // loading screen has faded in over it.
-    kit::AddLogo(kit::Node(canvas, "Still logo"));
 
     TarvoLogoScene& logo = canvas.Add<TarvoLogoScene>();
     logo.videoTexture = kit::Node(canvas, "Film");
@@ -61,9 +56,12 @@ void BuildLogoScene(Scene& scene) {
     logo.videoPlayer->clip = {kit::Logo::FilmSeconds, StageLogo};
     logo.videoPlayer->surface = logo.videoTexture;
 
-    logo.finalLogoCanvas = kit::Group(canvas, "Logo");
-    logo.finalLogo = logo.finalLogoCanvas->Owner();
-    kit::AddLogo(*logo.finalLogo);
+    // The still that follows the film stands under a copy that fades out, so that the logo stays in place until the
+    // loading screen has faded in over it. It shows only once the film has played, which keeps the first frame light.
+    logo.finalLogo = kit::Node(canvas, "Logo");
+    kit::AddLogo(kit::Node(*logo.finalLogo, "Still logo"));
+    logo.finalLogoCanvas = kit::Group(*logo.finalLogo, "Fading logo");
+    kit::AddLogo(logo.finalLogoCanvas->Owner());
     logo.finalLogo->SetActive(false);
 
     logo.loadingCanvas = kit::Group(canvas, "Loading", kit::Fill(), false);
