@@ -99,12 +99,12 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     std::vector<std::string> rows;
     const auto add = [&](int count, const std::string& row) { rows.insert(rows.end(), size_t(count), row); };
     add(3, "CAR2, NNNNNN, 6");
-    add(3, "BAR3, B4, 3");
-    add(3, "HG, B4, 3");
+    add(2, "BAR3, B4, 3");
+    add(2, "HG, B4, 3");
     add(1, "HG, NN, 3");
     add(6, "AG");
-    add(13, "OBS, Barrier");
-    add(13, "WALL");
+    add(10, "OBS, Barrier");
+    add(11, "WALL");
     add(1, "BST, Slime");
     add(1, "UFO, BonusU");
     const size_t spare = rows.size();
@@ -119,11 +119,11 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
 
     const std::string place = fmt::format("sheet: row {}, cell ", spare + 1);
     const std::pair<std::string, std::string> extras[] = {
-        {"HG, N, 3", place + "4: a sheet holds at most 100 humans"},
-        {"CAR1, N, 3", place + "3: a sheet holds at most 6 vehicles and barricades"},
+        {"HG, N, 3", place + "4: a sheet holds at most 80 humans"},
+        {"CAR1, N, 3", place + "3: a sheet holds at most 5 vehicles and barricades"},
         {"AG", place + "3: a sheet holds at most 6 arm gates"},
-        {"BST, Slow", place + "3: a sheet holds at most 30 obstacles, walls, barricades and slowing pads"},
-        {"OBS, Pod", place + "3: a sheet holds at most 30 obstacles"},
+        {"BST, Slow", place + "3: a sheet holds at most 24 obstacles, walls, barricades and slowing pads"},
+        {"OBS, Pod", place + "3: a sheet holds at most 24 obstacles"},
         {"BST, Fast", "no fault"},
     };
     for (const auto& [extra, fault] : extras)

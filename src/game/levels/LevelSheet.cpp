@@ -147,13 +147,13 @@ struct SheetBound {
     size_t most;
 };
 /// Each human is a body, and each egg of its catch one more thing on the road.
-constexpr SheetBound HumansAndEggs{"humans, counting each egg that a catch gives as one more", 100};
+constexpr SheetBound HumansAndEggs{"humans, counting each egg that a catch gives as one more", 80};
 /// They break into many bodies.
-constexpr SheetBound VehiclesAndBarricades{"vehicles and barricades", 6};
+constexpr SheetBound VehiclesAndBarricades{"vehicles and barricades", 5};
 /// The biggest things on the road.
 constexpr SheetBound ArmGates{"arm gates", 6};
 /// Each can hold the alien back for about a second.
-constexpr SheetBound Hindrances{"obstacles, walls, barricades and slowing pads", 30};
+constexpr SheetBound Hindrances{"obstacles, walls, barricades and slowing pads", 24};
 
 /// Counts what the rows of a sheet hold, and refuses the cell that takes it past a bound.
 class SheetLoad {
