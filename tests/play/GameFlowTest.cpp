@@ -29,7 +29,18 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/UiPopupEndLevelReach.h"
 
-using GameFlowTest = GameTest;
+class GameFlowTest : public GameTest {
+protected:
+    /// A new player's game, from its logo on, on a screen of this size.
+    void StartNewPlayerOn(int width, int height) {
+        ApplicationOptions options = DefaultOptions();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        NewApplication(options);
+        PrepareGame({.newPlayer = true});
+        content::StartGame();
+    }
+};
 
 TEST_F(GameFlowTest, TheLogoLeadsToTheMenuAndEveryStartIsCounted) {
     PrepareGame({.newPlayer = true});
@@ -58,12 +69,7 @@ std::vector<Rect> LogoOnScreen(const GameObject& root) {
 TEST_F(GameFlowTest, TheCurtainTakesTheLogoOverWhereTheLogoSceneLeavesIt) {
     for (auto [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        ApplicationOptions options = DefaultOptions();
-        options.screenWidth = width;
-        options.screenHeight = height;
-        NewApplication(options);
-        PrepareGame({.newPlayer = true});
-        content::StartGame();
+        StartNewPlayerOn(width, height);
 
         std::vector<Rect> leftAt;
         Await("the loader", [&] {
@@ -115,12 +121,7 @@ double LogoShown(const Texture& frame, const Texture& reference, const std::vect
 TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
     for (auto [width, height] : {std::pair{540, 960}, {600, 960}, {800, 600}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        ApplicationOptions options = DefaultOptions();
-        options.screenWidth = width;
-        options.screenHeight = height;
-        NewApplication(options);
-        PrepareGame({.newPlayer = true});
-        content::StartGame();
+        StartNewPlayerOn(width, height);
 
         std::vector<Rect> parts;
         Await("the logo", [&] {
