@@ -38,8 +38,11 @@ if(NOT PROGRAM MATCHES "playtest$")
     return()
 endif()
 # The store keeps its times from 1601 on.
-foreach(now 1600-12-31T23:59:59Z 10000-01-01)
+foreach(now 1600-12-31T23:59:59Z 10000-01-01 1601-01-01T00:30:00+01:00)
     expect_refusal("--now: not a time of the years 1601 to 9999 ${words}\n${words}--help${words}" --now ${now})
+endforeach()
+foreach(now 2030-02-29T12:00:00Z 2030-13-01 2030-04-31 2030-00-10 2030-06-01T24:00:00Z 2030-06-01T12:60)
+    expect_refusal("--now: no such date or time of day in the calendar\n${words}--help${words}" --now ${now})
 endforeach()
 
 get_filename_component(built ${PROGRAM} DIRECTORY)

@@ -115,10 +115,11 @@ int main(int argc, char** argv) {
         ->type_name("TIME")
         ->check([](const std::string& text) {
             // The store keeps its times as file times, which start in 1601.
-            const std::optional<DateTime> now = WallClock::ParseIso8601(text);
-            return now && *now >= TKPlayerPrefs::FromFileTime(0)
-                       ? ""
-                       : "not a time of the years 1601 to 9999 such as 2030-06-01T12:00:00Z";
+            WallClock::Iso8601Fault fault = WallClock::Iso8601Fault::Form;
+            const std::optional<DateTime> now = WallClock::ParseIso8601(text, &fault);
+            if (now && *now >= TKPlayerPrefs::FromFileTime(0)) return "";
+            if (!now && fault == WallClock::Iso8601Fault::NoSuchDate) return "no such date or time of day in the calendar";
+            return "not a time of the years 1601 to 9999 such as 2030-06-01T12:00:00Z";
         });
     AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
     parser.add_flag("--render", request.render, "Draw every frame, off screen");

@@ -68,9 +68,11 @@ TimeSpan WallClock::LocalOffset(DateTime at) {
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
-std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
+std::optional<DateTime> WallClock::ParseIso8601(std::string_view text, Iso8601Fault* fault) {
     using namespace std::chrono;
+    // Whether the text has the form, and whether its numbers name a day and a time of day that there are.
     bool valid = true;
+    bool exists = true;
     auto skip = [&](char expected) {
         if (!text.starts_with(expected)) return false;
         text.remove_prefix(1);
@@ -84,7 +86,7 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
             value = value * 10 + (text[0] - '0');
             text.remove_prefix(1);
         }
-        valid = valid && value <= max;
+        exists = exists && value <= max;
         return value;
     };
     auto numberAfter = [&](char separator, int max) {
@@ -94,6 +96,10 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
     auto hoursAndMinutes = [&] {
         hours whole(number(2, 23));
         return whole + minutes(numberAfter(':', 59));
+    };
+    auto refuse = [fault](Iso8601Fault why) {
+        if (fault) *fault = why;
+        return std::nullopt;
     };
 
     year_month_day date{year(number(4, 9999)), month(numberAfter('-', 12)), day(numberAfter('-', 31))};
@@ -108,9 +114,11 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text) {
         else
             skip('Z');
     }
-    if (!valid || !text.empty() || !date.ok()) return std::nullopt;
+    if (!valid || !text.empty()) return refuse(Iso8601Fault::Form);
+    if (!exists || !date.ok()) return refuse(Iso8601Fault::NoSuchDate);
     const DateTime moment = sys_days(date) + time;
-    return HasFourDigitYear(moment) ? std::optional(moment) : std::nullopt;
+    if (!HasFourDigitYear(moment)) return refuse(Iso8601Fault::OutOfYears);
+    return moment;
 }
 
 bool WallClock::HasFourDigitYear(DateTime time) {

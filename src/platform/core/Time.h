@@ -45,9 +45,18 @@ void Set(DateTime now);
 /// Local time minus UTC at that moment, which daylight saving time changes.
 TimeSpan LocalOffset(DateTime at = UtcNow());
 
+/// Why a text is no moment that `ParseIso8601` reads.
+enum class Iso8601Fault {
+    Form,
+    /// Of the form, but a day or a time of day that the calendar lacks, such as 2031-02-29 or 24:00.
+    NoSuchDate,
+    /// A moment outside the years 0000 to 9999.
+    OutOfYears,
+};
+
 /// Reads "2030-01-31", optionally followed by "T12:00", ":00" and "Z" or an offset such as "+02:00". A moment that an
-/// offset moves out of the years 0000 to 9999 is refused, as it could not be written back.
-std::optional<DateTime> ParseIso8601(std::string_view text);
+/// offset moves out of the years 0000 to 9999 is refused, as it could not be written back. On refusal, `fault` says why.
+std::optional<DateTime> ParseIso8601(std::string_view text, Iso8601Fault* fault = nullptr);
 /// What `ParseIso8601` reads back, to the second, as long as the moment lies in the years 0000 to 9999.
 std::string ToIso8601(DateTime time);
 bool HasFourDigitYear(DateTime time);

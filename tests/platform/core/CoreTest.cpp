@@ -39,9 +39,29 @@ TEST_F(CoreTest, TheWallClockIsReadStrictlyAndFollowsTheFrames) {
     Time::SetScale(0);
     app->Step(1);
     EXPECT_EQ(WallClock::ToIso8601(WallClock::UtcNow()), "2032-02-29T23:59:59Z");
-    for (const char* bad : {"", "soon", "2031-02-29", "2030-01-01T24:00", "2030-01-01T10", "2030-01-01 x", "10000-01-01",
-                            "9999-12-31T23:30-01:00", "0000-01-01T00:30+01:00"})
-        EXPECT_FALSE(WallClock::ParseIso8601(bad)) << bad;
+    using enum WallClock::Iso8601Fault;
+    const std::pair<const char*, WallClock::Iso8601Fault> refused[] = {
+        {"", Form},
+        {"soon", Form},
+        {"2030-01-01T10", Form},
+        {"2030-01-01 x", Form},
+        {"10000-01-01", Form},
+        {"2031-02-29", NoSuchDate},
+        {"2030-04-31T12:00Z", NoSuchDate},
+        {"2030-13-01", NoSuchDate},
+        {"2030-00-01", NoSuchDate},
+        {"2030-01-00", NoSuchDate},
+        {"2030-01-01T24:00", NoSuchDate},
+        {"2030-01-01T12:60", NoSuchDate},
+        {"2030-01-01T12:00:60Z", NoSuchDate},
+        {"9999-12-31T23:30-01:00", OutOfYears},
+        {"0000-01-01T00:30+01:00", OutOfYears},
+    };
+    for (const auto& [bad, why] : refused) {
+        auto fault = WallClock::Iso8601Fault(-1);
+        EXPECT_FALSE(WallClock::ParseIso8601(bad, &fault)) << bad;
+        EXPECT_EQ(fault, why) << bad;
+    }
 }
 
 TEST_F(CoreTest, ABadDataFileIsRefusedWithItsNameAndField) {
