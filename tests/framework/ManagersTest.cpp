@@ -93,6 +93,37 @@ TEST_F(ManagersTest, ABorrowerThatClearsThePoolAsItsObjectIsRecalledLeavesNothin
     EXPECT_TRUE(pool.GetList(FullTypeName(typeid(Bullet)))->empty());
 }
 
+// Each that is out as the recall begins comes back once, whatever the borrowers' code does to the others meanwhile: here the
+// first blue one's borrower clears all blue ones, so that the pool's list closes up under the recall, and it destroys one
+// that is still due.
+TEST_F(ManagersTest, ARecallBringsBackEachObjectThatWasOutOnceWhateverItsBorrowersDo) {
+    ObjectPooler& pool = GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) {
+        pool.ItemsToPool = {BulletTemplate("Red"), BulletTemplate("Blue")};
+    });
+    std::vector<std::string> recalled;
+    std::vector<Ref<Bullet>> bullets;
+    for (const char* key : {"Red", "Blue", "Red", "Blue", "Red"}) {
+        bullets.push_back(ObjectPooler::GetPooledObject<Bullet>(key));
+        const std::string name = fmt::format("{} {}", key, bullets.size() - 1);
+        bullets.back()->OnDeactivate = [&recalled, name](PoolableObject&) { recalled.push_back(name); };
+    }
+    std::vector<Bullet*> objects;
+    for (Ref<Bullet> bullet : bullets) objects.push_back(bullet);
+    bullets[1]->OnDeactivate = [&](PoolableObject&) {
+        recalled.push_back("Blue 1");
+        pool.ClearObjectWithType<Bullet>("Blue");
+    };
+
+    ObjectPooler::CallAllPooledObjects("", true);
+    EXPECT_EQ(recalled, (std::vector<std::string>{"Red 0", "Blue 1", "Red 2", "Red 4"}));
+    for (size_t i : {0u, 2u, 4u}) {
+        EXPECT_FALSE(objects[i]->IsActive()) << i;
+        EXPECT_EQ(objects[i]->cleanUps, 1) << i;
+        EXPECT_EQ(objects[i]->Owner().Parent().Get(), &pool.Owner()) << i;
+    }
+    EXPECT_EQ(pool.GetList(FullTypeName(typeid(Bullet)))->size(), 3u);
+}
+
 TEST_F(ManagersTest, AnObjectGivenBackAndHandedOutInOneFrameStartsOnceAndTicks) {
     GameObject::Create("Pool").Add<ObjectPooler>([](ObjectPooler& pool) { pool.ItemsToPool = {BulletTemplate("Red")}; });
     for (bool hasStarted : {false, true}) {

@@ -41,13 +41,18 @@ const std::vector<ObjectPooler::PoolObject>* ObjectPooler::GetList(std::string_v
 
 void ObjectPooler::CallAllPooledObjects(std::string_view fromScene, bool worldPosStays) {
     ObjectPooler& pool = *Instance();
-    // By index, since a clean-up may borrow another object, which may be a new one, or clear the pool.
-    for (size_t i = 0, count = pool.pooledObjects.size(); i < std::min(count, pool.pooledObjects.size()); ++i) {
-        Ref<PoolableObject> object = pool.pooledObjects[i];
+    const bool leavesScene = !Trim(fromScene).empty();
+    // Those that are due as the recall begins, each once. Giving one back runs its borrower's code, which may give back,
+    // destroy or borrow others, or clear the pool's entries; a `Ref` to one that has been given back or destroyed reads as
+    // empty, and one made or handed out meanwhile is not among them.
+    std::vector<Ref<PoolableObject>> due;
+    for (Ref<PoolableObject> object : pool.pooledObjects) {
         if (!object) continue;
-        const bool liesInScene = !Trim(fromScene).empty() && object->Owner().GetScene().Name() == fromScene;
-        if (!liesInScene && (!object->IsActive() || object->dontCallbackToPool)) continue;
-        // Giving it back runs the borrower's code, which may destroy it, or clear the pool's entries.
+        const bool liesInScene = leavesScene && object->Owner().GetScene().Name() == fromScene;
+        if (liesInScene || (object->IsActive() && !object->dontCallbackToPool)) due.push_back(object);
+    }
+    for (Ref<PoolableObject> object : due) {
+        if (!object) continue;
         const Ref<GameObject> owner = object->Owner();
         object->Deactivate();
         if (owner) owner->SetParent(pool.Owner(), worldPosStays);
