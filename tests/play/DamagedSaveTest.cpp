@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <csignal>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -15,6 +16,8 @@
 #include "content/merge/MergeArea.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/SaveData.h"
+#include "platform/core/Assets.h"
+#include "platform/device/NotificationService.h"
 #include "platform/device/Prefs.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
@@ -273,48 +276,178 @@ void MakeSocket(const fs::path& path) {
     close(end);
 }
 
-// What a player's data folder may hold in place of the game's files: a pipe or a socket, which must never be opened, as
-// a pipe would keep the game waiting for ever. Each is moved aside, and the game starts and saves as on a first day.
+/// What may stand at a name in the data folder.
+enum class Entry { Sound, Damaged, Pipe, Socket, Folder, LinkToNothing, LinkToAFile };
+
+fs::file_type TypeOf(Entry entry) {
+    switch (entry) {
+        case Entry::Pipe: return fs::file_type::fifo;
+        case Entry::Socket: return fs::file_type::socket;
+        case Entry::Folder: return fs::file_type::directory;
+        case Entry::LinkToNothing:
+        case Entry::LinkToAFile: return fs::file_type::symlink;
+        default: return fs::file_type::regular;
+    }
+}
+
+/// The game's files, with what is inside a sound one.
+const std::map<std::string, std::string> GameFiles = {
+    {"prefs.json", "{}"},   {"prefs.json.bak", "{}"},   {"notifications.json", "[]"},   {"analytics.jsonl", ""},
+    {"prefs.json.tmp", ""}, {"prefs.json.bak.tmp", ""}, {"notifications.json.tmp", ""},
+};
+
+/// Puts the entry at the path. A link to a file points outside the folder, at `theirs`.
+void Make(const fs::path& path, Entry entry, const fs::path& theirs) {
+    switch (entry) {
+        case Entry::Sound: std::ofstream(path) << GameFiles.at(path.filename().string()); break;
+        case Entry::Damaged: std::ofstream(path) << "{ broken"; break;
+        case Entry::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
+        case Entry::Socket: MakeSocket(path); break;
+        case Entry::Folder: fs::create_directory(path); break;
+        case Entry::LinkToNothing: fs::create_symlink(path.parent_path() / "nowhere", path); break;
+        case Entry::LinkToAFile: fs::create_symlink(theirs, path); break;
+    }
+}
+
+// What a player's data folder may hold in place of the game's files: pipes, sockets, folders and links, even links to
+// nothing. None is opened or followed, as a pipe would keep the game waiting for ever and a link would be replaced while
+// its target stayed behind. Each is moved aside with a warning, and the game starts and saves as on a first day.
 TEST_F(DamagedSaveTest, WhatIsNoFileInTheDataFolderIsSetAsideUnopened) {
-    // Those that are read are set aside as damaged, the others as in the way.
-    const std::map<std::string, std::string> setAsideAs = {
-        {"prefs.json", "prefs.json.damaged-1"},
-        {"prefs.json.bak", "prefs.json.bak.damaged-1"},
-        {"notifications.json", "notifications.json.damaged-1"},
-        {"prefs.json.tmp", "prefs.json.tmp.aside-1"},
-        {"prefs.json.bak.tmp", "prefs.json.bak.tmp.aside-1"},
-        {"notifications.json.tmp", "notifications.json.tmp.aside-1"},
-        {"analytics.jsonl", "analytics.jsonl.aside-1"},
-    };
-    for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::socket}) {
-        SCOPED_TRACE(kind == fs::file_type::fifo ? "pipes" : "sockets");
-        TempDir folder;
+    for (const Entry entry : {Entry::Pipe, Entry::Socket, Entry::Folder, Entry::LinkToNothing, Entry::LinkToAFile}) {
+        SCOPED_TRACE(int(entry));
+        TempDir folder, elsewhere;
+        const fs::path theirs = elsewhere.Path() / "theirs";
+        std::ofstream(theirs) << "theirs";
         std::vector<fs::path> pipes;
-        for (const auto& [name, aside] : setAsideAs) {
-            const fs::path path = folder.Path() / name;
-            if (kind == fs::file_type::socket) {
-                MakeSocket(path);
-            } else {
-                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
-                pipes.push_back(path);
-            }
+        for (const auto& [name, content] : GameFiles) {
+            Make(folder.Path() / name, entry, theirs);
+            if (entry == Entry::Pipe) pipes.push_back(folder.Path() / name);
         }
         PipeWatch watch(pipes);
+        const int warned = CountLogged("is no file; it is kept as");
 
         NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
         StartGame();
         RunSeconds(1);
         app->SetPaused(true);
         EXPECT_EQ(watch.Opened(), std::set<std::string>{});
-        for (const auto& [name, aside] : setAsideAs) {
-            EXPECT_EQ(fs::symlink_status(folder.Path() / aside).type(), kind) << aside;
+        for (const auto& [name, content] : GameFiles) {
+            const fs::path path = folder.Path() / name;
+            const fs::path aside = path.string() + ".aside-1";
+            EXPECT_EQ(fs::symlink_status(aside).type(), TypeOf(entry)) << aside;
+            EXPECT_EQ(CountLogged(path.string() + " is no file; it is kept as " + aside.string()), 1) << name;
             const bool ours = !name.ends_with(".tmp");
-            EXPECT_EQ(fs::symlink_status(folder.Path() / name).type(), ours ? fs::file_type::regular : fs::file_type::not_found)
-                << name;
+            EXPECT_EQ(fs::symlink_status(path).type(), ours ? fs::file_type::regular : fs::file_type::not_found) << name;
         }
-        EXPECT_EQ(TakeError("cannot be read; it is kept as"), 3);
+        EXPECT_EQ(CountLogged("is no file; it is kept as") - warned, int(GameFiles.size()));
+        EXPECT_EQ(Assets::ReadFile(theirs), "theirs");
         app.reset();
     }
+}
+
+// One kind of entry is set aside under one name, whatever stands beside it: a file of the game's that cannot be read is
+// kept as NAME.damaged-N with an error, anything else as NAME.aside-N with a warning; and neither takes a name at which
+// something stands already, not even a link to nothing.
+TEST_F(DamagedSaveTest, ADamagedFileAndWhatIsNoFileAreEachKeptUnderTheirOwnName) {
+    struct Case {
+        std::map<std::string, Entry> before;
+        std::map<std::string, Entry> after;
+        int errors;
+        int warnings;
+    };
+    const Case cases[] = {
+        {.before = {{"prefs.json", Entry::Sound}, {"prefs.json.bak", Entry::Pipe}},
+         .after = {{"prefs.json.bak.aside-1", Entry::Pipe}, {"prefs.json.bak", Entry::Sound}},
+         .errors = 0,
+         .warnings = 1},
+        {.before = {{"prefs.json", Entry::Damaged}, {"prefs.json.bak", Entry::Pipe}},
+         .after = {{"prefs.json.damaged-1", Entry::Damaged}, {"prefs.json.bak.aside-1", Entry::Pipe}},
+         .errors = 1,
+         .warnings = 1},
+        {.before = {{"prefs.json", Entry::Damaged},
+                    {"prefs.json.damaged-1", Entry::LinkToNothing},
+                    {"notifications.json", Entry::Damaged},
+                    {"notifications.json.damaged-1", Entry::LinkToNothing}},
+         .after = {{"prefs.json.damaged-1", Entry::LinkToNothing},
+                   {"prefs.json.damaged-2", Entry::Damaged},
+                   {"notifications.json.damaged-1", Entry::LinkToNothing},
+                   {"notifications.json.damaged-2", Entry::Damaged}},
+         .errors = 2,
+         .warnings = 0},
+        {.before = {{"prefs.json", Entry::Folder}, {"prefs.json.aside-1", Entry::LinkToNothing}},
+         .after = {{"prefs.json.aside-1", Entry::LinkToNothing}, {"prefs.json.aside-2", Entry::Folder}},
+         .errors = 0,
+         .warnings = 1},
+    };
+    for (const Case& situation : cases) {
+        SCOPED_TRACE(&situation - cases);
+        TempDir folder;
+        std::vector<fs::path> pipes;
+        for (const auto& [name, entry] : situation.before) {
+            Make(folder.Path() / name, entry, {});
+            if (entry == Entry::Pipe) pipes.push_back(folder.Path() / name);
+        }
+        PipeWatch watch(pipes);
+        const int warned = CountLogged("is no file; it is kept as");
+
+        NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
+        StartGame();
+        RunSeconds(1);
+        app->SetPaused(true);
+        EXPECT_EQ(watch.Opened(), std::set<std::string>{});
+        for (const auto& [name, entry] : situation.after)
+            EXPECT_EQ(fs::symlink_status(folder.Path() / name).type(), TypeOf(entry)) << name;
+        EXPECT_EQ(TakeError("cannot be read; it is kept as"), situation.errors);
+        EXPECT_EQ(CountLogged("is no file; it is kept as") - warned, situation.warnings);
+        app.reset();
+    }
+}
+
+/// Whether the thread is opening a pipe and waiting for its other end.
+bool WaitsForAPipe(pid_t thread) {
+    std::string waitsIn;
+    std::ifstream(fmt::format("/proc/self/task/{}/wchan", thread)) >> waitsIn;
+    return waitsIn == "wait_for_partner";
+}
+
+// Someone may put a pipe in the place of a file at any moment, also between the game's look at it and its opening. No
+// start waits for it: here one thread swaps a pipe and a sound file at the names of the files that a start reads, and
+// lets go of any start that it finds waiting.
+TEST_F(DamagedSaveTest, APipeSwappedInAsTheGameStartsKeepsItWaitingNever) {
+    TempDir folder;
+    const std::vector<std::string> names = {"prefs.json", "notifications.json"};
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& name : names) std::ofstream(folder.Path() / (name + ".sound")) << GameFiles.at(name);
+
+    const pid_t game = gettid();
+    std::atomic<bool> stopping = false;
+    std::atomic<int> waits = 0;
+    std::thread swapper([&] {
+        for (int turn = 0; !stopping; ++turn) {
+            for (const std::string& name : names) {
+                // A second name, then a rename: the name never stands empty.
+                const fs::path path = folder.Path() / name, next = path.string() + ".next";
+                const fs::path& entry = turn % 2 ? pipe : fs::path(path.string() + ".sound");
+                if (link(entry.c_str(), next.c_str()) == 0) rename(next.c_str(), path.c_str());
+            }
+            if (!WaitsForAPipe(game)) continue;
+            ++waits;
+            for (const std::string& name : names)
+                if (int end = open((folder.Path() / name).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) close(end);
+            if (int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) close(end);
+        }
+    });
+    for (int start = 0; start < 200; ++start) {
+        NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
+        NotificationService::Get();
+    }
+    app.reset();
+    stopping = true;
+    swapper.join();
+    EXPECT_EQ(waits, 0);
+    // A file that was swapped out just as it was read may be kept as damaged.
+    TakeError("cannot be read; it is kept as");
 }
 
 }  // namespace

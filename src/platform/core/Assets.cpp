@@ -1,9 +1,12 @@
 #include "platform/core/Assets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "platform/core/System.h"
 #include "platform/scene/Application.h"
@@ -27,14 +30,23 @@ bool Assets::StaysInside(std::string_view relative) {
 std::filesystem::path Assets::BakedPath(std::string_view relative) { return Application::ProgramDir() / "baked" / relative; }
 
 std::string Assets::ReadFile(const std::filesystem::path& path) {
-    // Only a plain file, and that before opening it: opening a pipe waits for a writer, perhaps for ever.
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) throw AssetError(path.string() + ": cannot be read");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw AssetError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    // Opened without waiting, and only then looked at: a pipe would wait for a writer, perhaps for ever, and one may be put
+    // in the place of a file at any moment. What was opened is what is read.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) throw AssetError(path.string() + ": cannot be read");
+    struct stat status {};
+    std::string text;
+    bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) text.reserve(size_t(status.st_size));
+    char block[1 << 16];
+    for (ssize_t got = 1; read && got != 0;) {
+        got = ::read(file, block, sizeof block);
+        if (got > 0) text.append(block, size_t(got));
+        read = got >= 0 || errno == EINTR;
+    }
+    close(file);
+    if (!read) throw AssetError(path.string() + ": cannot be read");
+    return text;
 }
 
 std::shared_ptr<void> Assets::FindUntyped(std::type_index type, std::string_view name) {

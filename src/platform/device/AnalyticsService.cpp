@@ -12,16 +12,6 @@
 
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-/// Opening a pipe could wait for ever, and writing to one that nobody reads, once it is full; a folder cannot be written.
-/// Throws `std::filesystem::filesystem_error` when it cannot be moved.
-void SetAsideIfForeign(const std::filesystem::path& path) {
-    if (IsForeign(path)) Log::Warning("{} is no file; it is kept as {}", path.string(), MoveAside(path).string());
-}
-
-}  // namespace
-
 struct AnalyticsService::Fields {
     Json values = Json::object();
 
@@ -86,6 +76,8 @@ void AnalyticsService::Append(const std::string& line) {
     const std::filesystem::path& folder = Application::Current().Options().dataDir;
     if (folder.empty()) return;
     const std::filesystem::path path = folder / "analytics.jsonl";
+    // Opening a pipe could wait for ever, and writing to one that nobody reads, once it is full; a folder cannot be written,
+    // and a link is not followed.
     try {
         SetAsideIfForeign(path);
     } catch (const std::filesystem::filesystem_error&) {

@@ -167,24 +167,29 @@ void NotificationService::OnApplicationPause(bool paused) {
 void NotificationService::Load() {
     const fs::path path = FilePath();
     std::error_code error;
-    if (path.empty() || !fs::exists(path, error)) return;
-    try {
-        if (auto read = Parse(Assets::ReadFile(path))) {
-            scheduled = std::move(*read);
-            return;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, error))) return;
+    if (!IsForeign(path)) {
+        try {
+            if (auto read = Parse(Assets::ReadFile(path))) {
+                scheduled = std::move(*read);
+                return;
+            }
+        } catch (const AssetError&) {
+            // Unreadable is as bad as damaged, unless something else was put in its place meanwhile.
         }
-    } catch (const AssetError&) {
-        // Unreadable is as bad as damaged.
     }
 
-    // Kept for a look at what went wrong, as a damaged store is.
-    fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
-    fs::rename(path, aside, error);
-    if (error)
-        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), error.message());
-    else
-        Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.string());
+    // Kept for a look at what went wrong, as a damaged store is; what is no file is kept as what stands in the way is.
+    const bool foreign = IsForeign(path);
+    try {
+        const fs::path aside = MoveAside(path, foreign ? "aside" : "damaged");
+        if (foreign)
+            LogMovedAside({path, aside});
+        else
+            Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.string());
+    } catch (const fs::filesystem_error& failure) {
+        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), failure.code().message());
+    }
     unsaved = true;
 }
 

@@ -88,21 +88,27 @@ Prefs::Values PrefsFile::Load() {
 
 std::optional<Prefs::Values> PrefsFile::LoadOrSetAside(const fs::path& file) {
     std::error_code error;
-    if (!fs::exists(file, error)) return std::nullopt;
-    try {
-        if (auto values = Parse(Assets::ReadFile(file))) return values;
-    } catch (const AssetError&) {
-        // Unreadable is as bad as damaged.
+    if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
+    if (!IsForeign(file)) {
+        try {
+            if (auto values = Parse(Assets::ReadFile(file))) return values;
+        } catch (const AssetError&) {
+            // Unreadable is as bad as damaged, unless something else was put in its place meanwhile.
+        }
     }
 
-    fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
-    fs::rename(file, aside, error);
-    blocked = blocked || error;
-    if (error)
-        Log::Error("{} cannot be read, nor set aside ({}); progress will not be saved", file.string(), error.message());
-    else
-        Log::Error("{} cannot be read; it is kept as {}", file.string(), aside.string());
+    // Kept for a look at what went wrong: under a name that tells a file of ours that is damaged from what is no file.
+    const bool foreign = IsForeign(file);
+    try {
+        const fs::path aside = MoveAside(file, foreign ? "aside" : "damaged");
+        if (foreign)
+            LogMovedAside({file, aside});
+        else
+            Log::Error("{} cannot be read; it is kept as {}", file.string(), aside.string());
+    } catch (const fs::filesystem_error& failure) {
+        blocked = true;
+        Log::Error("{} cannot be read, nor set aside ({}); progress will not be saved", file.string(), failure.code().message());
+    }
     return std::nullopt;
 }
 
@@ -154,6 +160,12 @@ void PrefsFile::LogFailures() {
         taken.swap(backupFailures);
     }
     for (const std::string& failure : taken) Log::Warning("Cannot keep a copy of the player's last progress: {}", failure);
+    std::vector<MovedAside> moved;
+    {
+        std::lock_guard guard(mutex);
+        moved.swap(setAside);
+    }
+    for (const MovedAside& entry : moved) LogMovedAside(entry);
 }
 
 void PrefsFile::WriteLoop() {
@@ -182,8 +194,9 @@ void PrefsFile::WriteLoop() {
         }
         std::string failure;
         std::string backupFailure;
+        std::vector<MovedAside> movedAside;
         try {
-            if (due) backupFailure = WriteFileAtomically(path, Serialize(stored), backupPath);
+            if (due) backupFailure = WriteFileAtomically(path, Serialize(stored), backupPath, &movedAside);
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -193,6 +206,7 @@ void PrefsFile::WriteLoop() {
         // A full disk is reported once, not twice a second.
         if (!failure.empty() && failure != lastFailure) failures.push_back(failure);
         if (!backupFailure.empty() && backupFailure != lastBackupFailure) backupFailures.push_back(backupFailure);
+        setAside.insert(setAside.end(), movedAside.begin(), movedAside.end());
         if (due) {
             lastFailure = failure;
             lastBackupFailure = backupFailure;

@@ -30,7 +30,7 @@ public:
     void Write(PrefsChanges changes);
     /// Waits until the values last given have been written, or have failed once more.
     void Flush();
-    /// Puts the writer's failures in the log, which only the main thread may use.
+    /// Puts the writer's failures, and what it set aside, in the log, which only the main thread may use.
     void LogFailures();
     /// Whether the last write failed, or the file must not be written at all.
     bool Failing();
@@ -64,5 +64,7 @@ private:
     bool stopping = false;
     std::vector<std::string> failures;
     std::vector<std::string> backupFailures;
+    /// What the writer moved out of the way of its files.
+    std::vector<MovedAside> setAside;
     std::thread writer;
 };

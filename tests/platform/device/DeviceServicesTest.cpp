@@ -112,7 +112,9 @@ TEST_F(DeviceFilesTest, WhatStandsInTheWayOfTheRotationIsSetAside) {
         std::ofstream(path / "theirs") << "theirs";
     };
     const auto pipeInTheWay = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
-    for (const auto& [what, spoil] : {std::pair{"folder", +folderInTheWay}, {"pipe", +pipeInTheWay}}) {
+    const auto linkInTheWay = [](const fs::path& path) { fs::create_symlink(path.parent_path() / "nowhere", path); };
+    for (const auto& [what, spoil] :
+         {std::pair{"folder", +folderInTheWay}, {"pipe", +pipeInTheWay}, {"link to nothing", +linkInTheWay}}) {
         SCOPED_TRACE(what);
         TempDir place;
         NewApplication({.dataDir = place.Path()});
