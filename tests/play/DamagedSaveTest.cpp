@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "platform/device/Prefs.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
+#include "support/Unchangeable.h"
 #include "tools/playtest/ScriptedPlayer.h"
 #include "tools/playtest/Spotter.h"
 
@@ -448,6 +450,37 @@ TEST_F(DamagedSaveTest, APipeSwappedInAsTheGameStartsKeepsItWaitingNever) {
     EXPECT_EQ(waits, 0);
     // A file that was swapped out just as it was read may be kept as damaged.
     TakeError("cannot be read; it is kept as");
+}
+
+// The reminders are written as the game goes away. One that cannot be written then is tried again while it is away, when
+// no frame runs: it must not wait for the player's return, by which time the reminders that were to bring them back are
+// gone.
+TEST_F(DamagedSaveTest, RemindersThatCannotBeWrittenAsTheGameLeavesAreWrittenWhileItIsAway) {
+    TempDir folder;
+    NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
+    StartGame();
+    RunSeconds(2);
+    const fs::path file = folder.Path() / "notifications.json";
+    const auto written = [&] {
+        std::error_code missing;
+        return fs::exists(file, missing) ? nlohmann::json::parse(Assets::ReadFile(file)).size() : 0;
+    };
+    Unchangeable readOnly(folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+
+    app->SetPaused(true);
+    const size_t scheduled = NotificationService::Get().Scheduled().size();
+    ASSERT_GT(scheduled, 0u);
+    const int64_t frame = Time::Frame();
+    RunSeconds(2);
+    EXPECT_EQ(written(), 0u);
+    EXPECT_EQ(CountLogged("Cannot write " + file.string()), 1);
+    readOnly.Release();
+    RunSeconds(1);
+    EXPECT_EQ(written(), scheduled);
+    EXPECT_EQ(Time::Frame(), frame);
+    EXPECT_TRUE(app->IsPaused());
+    TakeError("Cannot save the player's progress");
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
     /// Called for every phase of every frame.
     virtual void Run(Phase) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// Called in the place of a frame while the application is paused, when no phase runs, for what is owed to the world
+    /// outside it, such as a file that could not be written.
+    virtual void WhilePaused(double /*realSeconds*/) {}
     virtual void OnApplicationQuit() {}
 
 protected:

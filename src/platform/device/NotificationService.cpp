@@ -152,8 +152,16 @@ void NotificationService::DeliverDue() {
 void NotificationService::Run(Phase phase) {
     if (phase != Phase::EndOfFrame || channels.empty()) return;
     DeliverDue();
-    if (Time::UnscaledNow() >= retryTime) Flush();
+    retryWait -= Time::UnscaledDelta();
+    if (retryWait <= 0) Flush();
     cameBack.reset();
+}
+
+void NotificationService::WhilePaused(double realSeconds) {
+    // The schedule matters most while the game is away; a write that failed as it left must not wait for its return.
+    if (channels.empty()) return;
+    retryWait -= realSeconds;
+    if (retryWait <= 0) Flush();
 }
 
 void NotificationService::OnApplicationPause(bool paused) {
@@ -219,7 +227,7 @@ void NotificationService::Flush() {
         lastFailure.clear();
     } catch (const std::system_error& fault) {
         // Tried again a little later; a fault that lasts is told once.
-        retryTime = Time::UnscaledNow() + RetryPause;
+        retryWait = RetryPause;
         if (fault.what() != std::exchange(lastFailure, fault.what()))
             Log::Warning("Cannot write {}: {}", FilePath().string(), fault.what());
     }

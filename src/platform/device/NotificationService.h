@@ -57,7 +57,7 @@ public:
     void Schedule(LocalNotification notification);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
     /// Writes the schedule now instead of at the end of the frame, for when there will be no more frames. A write that
-    /// fails is tried again at the end of a later frame.
+    /// fails is tried again half a second later, at the end of a frame or, while the application is paused, in its place.
     void Flush();
     /// Both the scheduled and the delivered ones.
     void CancelAll();
@@ -66,6 +66,7 @@ public:
 
     void Run(Phase phase) override;
     void OnApplicationPause(bool paused) override;
+    void WhilePaused(double realSeconds) override;
 
     /// The schedule as the file holds it: empty unless every entry is whole and of the right types.
     static std::optional<std::vector<LocalNotification>> Parse(std::string_view text);
@@ -86,6 +87,7 @@ private:
     int badge = 0;
     /// Set while the file lags behind `scheduled`, also after a write that failed.
     bool unsaved = false;
-    double retryTime = 0;
+    /// Seconds until a write that failed is tried again.
+    double retryWait = 0;
     std::string lastFailure;
 };

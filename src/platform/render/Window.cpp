@@ -15,7 +15,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int DefaultFrameRate = 60;
-/// How long a paused game sleeps before it looks for a quit signal again.
+/// How long a paused game sleeps before it looks for a quit signal again, and gives its services a moment.
 constexpr int PausedNapMs = 100;
 
 /// While it exists, SIGINT and SIGTERM ask to quit instead of killing.
@@ -80,7 +80,10 @@ public:
             if (application.IsPaused()) {
                 if (needsRedraw) Show();
                 SDL_WaitEventTimeout(nullptr, PausedNapMs);
-                lastFrame = due = Clock::now();
+                // No frame runs, but the device services may finish what they owe the disk.
+                const Clock::time_point now = Clock::now();
+                application.Step(std::chrono::duration<double>(now - lastFrame).count());
+                lastFrame = due = now;
                 continue;
             }
             Clock::time_point now = Clock::now();

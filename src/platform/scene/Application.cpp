@@ -59,7 +59,10 @@ Application& Application::Current() {
 std::filesystem::path Application::ProgramDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 void Application::Step(double realSeconds) {
-    if (paused) return;
+    if (paused) {
+        for (size_t i = 0; i < systems.size(); ++i) Guarded("the engine", [&] { systems[i]->WhilePaused(realSeconds); });
+        return;
+    }
     Time::BeginFrame(realSeconds);
 
     auto runPhases = [this](Phase first, Phase last) {

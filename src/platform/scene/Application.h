@@ -35,10 +35,10 @@ public:
 
     const ApplicationOptions& Options() const { return options; }
 
-    /// Runs one frame, which stands for `realSeconds` since the last.
+    /// Runs one frame, which stands for `realSeconds` since the last. While paused, only the systems' `WhilePaused`.
     void Step(double realSeconds);
 
-    /// A phone's "in the background": components and systems are told, and frames do nothing until it resumes.
+    /// A phone's "in the background": components and systems are told, and frames run no phase until it resumes.
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }
 
