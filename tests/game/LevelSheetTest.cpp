@@ -137,6 +137,26 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
                 }).starts_with("sheet: row 2, cell 1: a portal to a deck needs 10"));
 }
 
+TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
+    // An arm for each of the alien's places, and a limb level for each from 1 to 9.
+    const auto numbers = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += " 2";
+        return list;
+    };
+    const std::pair<std::string, std::string> rows[] = {
+        {"Egg" + numbers(16) + ", Hit" + numbers(8), "no fault"},
+        {"Egg" + numbers(17), "sheet: row 1, cell 4: an arm gate uses at most 16 of these"},
+        {"Hit 3, Egg" + numbers(17), "sheet: row 1, cell 5: an arm gate uses at most 16 of these"},
+        {"Egg 1, Hit" + numbers(9), "sheet: row 1, cell 5: an arm gate uses at most 8 of these"},
+        {"Hit" + numbers(100000), "sheet: row 1, cell 4: an arm gate uses at most 8 of these"},
+    };
+    for (const auto& [lists, fault] : rows) {
+        const std::string sheet = "5, M, AG, " + lists + "\n9, F, Level End";
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet, "sheet"); }).starts_with(fault)) << lists.substr(0, 20) << ": " << fault;
+    }
+}
+
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     const auto expectRefused = [](const std::string& file, const std::string& field, const std::string& before, auto read) {
         std::string text = Assets::ReadText(file);

@@ -7,6 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Culture.h"
 #include "platform/core/DataFile.h"
+#include "player/LimbTypes.h"
 
 using namespace Tarvo::LevelParser;
 using TarvoStringExtensions::Split;
@@ -28,6 +29,8 @@ constexpr size_t MostRows = 100;
 constexpr float MostGateValue = 1000;
 constexpr float MostGateIncrease = 10;
 constexpr float MostGateArmour = 10000;
+/// An arm gate's hit list holds the damage that raises its arms from each limb level to the next.
+constexpr size_t MostLimbLevelsGained = MaxLimbLevel - 1;
 /// A portal to a deck sets the alien down on the road about 9 seconds on.
 constexpr float DeckLength = 10;
 /// After each loop of this many levels, money is worth more.
@@ -38,7 +41,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// Requires every cell from `first` on to begin with one of the words.
 void RequireWords(const Cells& cells, size_t first, const Cells& words) {
     for (size_t cell = first; cell < cells.size(); ++cell) {
-        const std::string word = Split(cells[cell], ' ')[0];
+        const std::string word = cells[cell].substr(0, cells[cell].find(' '));
         if (word.empty() || std::ranges::count(words, word) == 0)
             throw CellError(cell, fmt::format("\"{}\" means nothing here", cells[cell]));
     }
@@ -54,6 +57,12 @@ template <class Parser> Record ReadWordRow(const Cells& cells, const Cells& word
 Record ReadArmGate(const Cells& cells) {
     RequireWords(cells, 1, {"Egg", "Hit"});
     for (size_t cell = 1; cell < cells.size(); ++cell) {
+        // Counted before the numbers are read, which would take long for a list of millions.
+        const bool isEggs = cells[cell].starts_with("Egg");
+        const size_t most = isEggs ? MostArmsOfAnAlien : MostLimbLevelsGained;
+        if (size_t(std::ranges::count(cells[cell], ' ')) > most)
+            throw CellError(cell, fmt::format("an arm gate uses at most {} of these, one for each {}", most,
+                                              isEggs ? "arm that an alien holds" : "limb level above the first"));
         const Cells tokens = Split(cells[cell], ' ');
         const auto isRequirement = [](const std::string& token) { return ParseNumber(token).value_or(0) >= 0.001; };
         if (tokens.size() < 2 || !std::all_of(tokens.begin() + 1, tokens.end(), isRequirement))
