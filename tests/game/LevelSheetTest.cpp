@@ -157,6 +157,22 @@ TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
     }
 }
 
+TEST_F(LevelSheetTest, ASheetListedAgainIsReadOnce) {
+    std::string names = R"("./01.csv")";
+    for (int level = 1; level < 30; ++level) names += R"(, "01.csv")";
+    const LevelCampaign campaign = LevelCampaign::Read(DataValue::Parse(
+        fmt::format(R"({{"allLevels": [{}], "bonusLevels": ["02.csv", "01.csv"], "loopIndex": 30, "repeatIndex": 10}})", names),
+        "levels/Campaign.json"));
+    for (const auto& layout : campaign.allLevels) EXPECT_EQ(layout, campaign.allLevels[0]);
+    EXPECT_EQ(campaign.bonusLevels[1], campaign.allLevels[0]);
+    EXPECT_NE(campaign.bonusLevels[0], campaign.allLevels[0]);
+    EXPECT_EQ(campaign.allLevels[0]->armGateData.size(), 1u);
+
+    // The shipped campaign plays each bonus sheet twice.
+    const LevelCampaign shipped = LevelCampaign::Read(DataValue::Load("levels/Campaign.json"));
+    EXPECT_EQ(shipped.bonusLevels.at(0), shipped.bonusLevels.at(5));
+}
+
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     const auto expectRefused = [](const std::string& file, const std::string& field, const std::string& before, auto read) {
         std::string text = Assets::ReadText(file);

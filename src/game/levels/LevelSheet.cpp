@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "framework/extensions/TarvoStringExtensions.h"
 #include "game/levels/RowParsers.h"
 #include "platform/core/Assets.h"
@@ -207,12 +209,17 @@ private:
     float lastPortal = -DeckLength;
 };
 
-LevelCampaign::Layouts ReadSheets(const DataValue& names, const GroupSeats& seats, const CatchEggs& eggs) {
+/// The sheets read so far, by their file.
+using ReadSheets = std::map<std::string, std::shared_ptr<const LevelLayoutData>>;
+
+LevelCampaign::Layouts ReadListed(const DataValue& names, const GroupSeats& seats, const CatchEggs& eggs, ReadSheets& read) {
     LevelCampaign::Layouts layouts;
     for (const DataValue& name : names.Items(1)) {
         if (!Assets::StaysInside(name.Text())) name.Fail("a sheet must lie inside the folder levels");
         const std::string file = "levels/" + name.Text();
-        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats, eggs)));
+        std::shared_ptr<const LevelLayoutData>& layout = read[std::filesystem::path(file).lexically_normal().generic_string()];
+        if (!layout) layout = std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats, eggs));
+        layouts.push_back(layout);
     }
     return layouts;
 }
@@ -249,8 +256,9 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
 }
 
 LevelCampaign LevelCampaign::Read(const DataValue& data, const GroupSeats& seats, const CatchEggs& eggs) {
-    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"], seats, eggs),
-                           .bonusLevels = ReadSheets(data["bonusLevels"], seats, eggs)};
+    ReadSheets read;
+    LevelCampaign campaign{.allLevels = ReadListed(data["allLevels"], seats, eggs, read),
+                           .bonusLevels = ReadListed(data["bonusLevels"], seats, eggs, read)};
     campaign.loopIndex = data["loopIndex"].Int(0, MostLevelsInALoop);
     campaign.repeatIndex = data["repeatIndex"].Int(0, int(campaign.allLevels.size()) - 1);
     return campaign;

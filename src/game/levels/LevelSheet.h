@@ -30,6 +30,7 @@ struct LevelCampaign {
     Layouts allLevels;
     Layouts bonusLevels;
 
-    /// Reads the list, and each sheet under assets/levels that it names.
+    /// Reads the list, and each sheet under assets/levels that it names. A sheet that is named more than once is read once, and
+    /// its levels share its layout.
     static LevelCampaign Read(const DataValue& data, const GroupSeats& seats = {}, const CatchEggs& eggs = {});
 };
