@@ -134,7 +134,20 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     EXPECT_EQ(ReadLevelSheet("39, L, UFO, TankerL\n40, F, Level End", "sheet").ufoData.size(), 1u);
     EXPECT_TRUE(FaultOf([] {
                     ReadLevelSheet("31, L, UFO, BonusR\n40, F, Level End", "sheet");
-                }).starts_with("sheet: row 2, cell 1: a portal to a deck needs 10"));
+                }).starts_with("sheet: row 1, cell 1: a portal to a deck needs 10"));
+}
+
+TEST_F(LevelSheetTest, ADeckNeedsTenBlocksBeforeTheEndAsTheSheetWritesThem) {
+    // Every distance that a sheet writes with one decimal, which a float can hold only near enough.
+    for (int tenths = 1; tenths < 900; ++tenths) {
+        const auto sheet = [&](int roadAfter) {
+            return fmt::format("# The deck\n{:.1f}, L, UFO, BonusL\n1, M, MONEY\n{:.1f}, F, Level End", tenths / 10.0,
+                               (tenths + roadAfter) / 10.0);
+        };
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet(100), "sheet"); }), "no fault") << sheet(100);
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet(99), "sheet"); }).starts_with("sheet: row 2, cell 1: a portal to a deck"))
+            << sheet(99);
+    }
 }
 
 TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {

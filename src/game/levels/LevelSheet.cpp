@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "framework/extensions/TarvoStringExtensions.h"
 #include "game/levels/RowParsers.h"
@@ -120,7 +123,7 @@ Record ReadRecord(const Cells& cells) {
     throw CellError(0, fmt::format("\"{}\" is no kind of row", tag));
 }
 
-Record ReadRow(std::string_view line) {
+Record ReadRow(std::string_view line, double& distance) {
     Cells cells = Split(line, ',');
     for (std::string& cell : cells) cell = std::string(Trim(cell));
     while (!cells.empty() && cells.back().empty()) cells.pop_back();
@@ -135,6 +138,7 @@ Record ReadRow(std::string_view line) {
     try {
         Record record = ReadRecord({cells.begin() + LeadingCells, cells.end()});
         record->Time = float(*time);
+        distance = *time;
         record->RoadPosition = RoadPosition(lane);
         return record;
     } catch (CellError& error) {
@@ -190,10 +194,6 @@ public:
             Count(Hindrances, 1, LeadingCells);
         } else if (const auto* booster = dynamic_cast<const ParserBoosterData*>(&record)) {
             if (booster->Type != BoosterType::Fast) Count(Hindrances, 1, LeadingCells);
-        } else if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record)) {
-            if (ufo->Type >= UfoType::BonusR) lastPortal = std::max(lastPortal, ufo->Time);
-        } else if (dynamic_cast<const ParserLevelEndData*>(&record) && lastPortal > record.Time - DeckLength) {
-            throw CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength));
         }
     }
 
@@ -206,7 +206,16 @@ private:
 
     const CatchEggs& eggs;
     std::map<std::string_view, size_t> counts;
-    float lastPortal = -DeckLength;
+};
+
+/// A distance as the sheet wrote it, in millionths of a block, so that two distances written with up to six decimals are
+/// compared as written. In a float, 10.2 blocks less 10 lies below 0.2.
+int64_t WrittenDistance(double distance) { return std::llround(distance * 1e6); }
+
+/// Where the last portal to a deck stands on the road.
+struct Portal {
+    size_t row = 0;
+    int64_t distance = 0;
 };
 
 /// The sheets read so far, by their file.
@@ -230,6 +239,10 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
     SheetLoad load(eggs);
+    std::optional<Portal> lastPortal;
+    const auto refusal = [&](size_t row, const CellError& error) {
+        return AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
+    };
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
     const Cells lines = Split(text, '\n');
     for (size_t row = 0; row < lines.size(); ++row) {
@@ -238,14 +251,22 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
         try {
             if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
             if (records.size() == MostRows) throw CellError(0, fmt::format("a sheet holds at most {} rows", MostRows));
-            records.push_back(ReadRow(line));
+            double distance = 0;
+            records.push_back(ReadRow(line, distance));
             RequireSeats(records.back(), seats);
             load.Add(*records.back());
+            if (const auto* ufo = dynamic_cast<const ParserUfoData*>(records.back().get());
+                ufo && ufo->Type >= UfoType::BonusR && (!lastPortal || WrittenDistance(distance) > lastPortal->distance))
+                lastPortal = Portal{row, WrittenDistance(distance)};
+            if (hasEnded() && lastPortal && WrittenDistance(distance) - lastPortal->distance < WrittenDistance(DeckLength))
+                throw refusal(
+                    lastPortal->row,
+                    CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength)));
             const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
             if (hasEnded() && std::ranges::any_of(records, liesBeyond))
                 throw CellError(0, "something stands beyond the level's end");
         } catch (const CellError& error) {
-            throw AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
+            throw refusal(row, error);
         }
     }
     if (!hasEnded()) throw AssetError(fmt::format("{}: the last row must be \"{}\"", fileName, ParseConstants::LevelEnd));
