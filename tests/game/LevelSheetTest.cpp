@@ -134,7 +134,56 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     EXPECT_EQ(ReadLevelSheet("39, L, UFO, TankerL\n40, F, Level End", "sheet").ufoData.size(), 1u);
     EXPECT_TRUE(FaultOf([] {
                     ReadLevelSheet("31, L, UFO, BonusR\n40, F, Level End", "sheet");
-                }).starts_with("sheet: row 2, cell 1: a portal to a deck needs 10"));
+                }).starts_with("sheet: row 1, cell 1: a portal to a deck needs 10"));
+}
+
+TEST_F(LevelSheetTest, ADeckNeedsTenBlocksBeforeTheEndAsTheSheetWritesThem) {
+    // Every distance that a sheet writes with one decimal, which a float can hold only near enough.
+    for (int tenths = 1; tenths < 900; ++tenths) {
+        const auto sheet = [&](int roadAfter) {
+            return fmt::format("# The deck\n{:.1f}, L, UFO, BonusL\n1, M, MONEY\n{:.1f}, F, Level End", tenths / 10.0,
+                               (tenths + roadAfter) / 10.0);
+        };
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet(100), "sheet"); }), "no fault") << sheet(100);
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet(99), "sheet"); }).starts_with("sheet: row 2, cell 1: a portal to a deck"))
+            << sheet(99);
+    }
+}
+
+TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
+    // An arm for each of the alien's places, and a limb level for each from 1 to 9.
+    const auto numbers = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += " 2";
+        return list;
+    };
+    const std::pair<std::string, std::string> rows[] = {
+        {"Egg" + numbers(16) + ", Hit" + numbers(8), "no fault"},
+        {"Egg" + numbers(17), "sheet: row 1, cell 4: an arm gate uses at most 16 of these"},
+        {"Hit 3, Egg" + numbers(17), "sheet: row 1, cell 5: an arm gate uses at most 16 of these"},
+        {"Egg 1, Hit" + numbers(9), "sheet: row 1, cell 5: an arm gate uses at most 8 of these"},
+        {"Hit" + numbers(100000), "sheet: row 1, cell 4: an arm gate uses at most 8 of these"},
+    };
+    for (const auto& [lists, fault] : rows) {
+        const std::string sheet = "5, M, AG, " + lists + "\n9, F, Level End";
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet, "sheet"); }).starts_with(fault)) << lists.substr(0, 20) << ": " << fault;
+    }
+}
+
+TEST_F(LevelSheetTest, ASheetListedAgainIsReadOnce) {
+    std::string names = R"("./01.csv")";
+    for (int level = 1; level < 30; ++level) names += R"(, "01.csv")";
+    const LevelCampaign campaign = LevelCampaign::Read(DataValue::Parse(
+        fmt::format(R"({{"allLevels": [{}], "bonusLevels": ["02.csv", "01.csv"], "loopIndex": 30, "repeatIndex": 10}})", names),
+        "levels/Campaign.json"));
+    for (const auto& layout : campaign.allLevels) EXPECT_EQ(layout, campaign.allLevels[0]);
+    EXPECT_EQ(campaign.bonusLevels[1], campaign.allLevels[0]);
+    EXPECT_NE(campaign.bonusLevels[0], campaign.allLevels[0]);
+    EXPECT_EQ(campaign.allLevels[0]->armGateData.size(), 1u);
+
+    // The shipped campaign plays each bonus sheet twice.
+    const LevelCampaign shipped = LevelCampaign::Read(DataValue::Load("levels/Campaign.json"));
+    EXPECT_EQ(shipped.bonusLevels.at(0), shipped.bonusLevels.at(5));
 }
 
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/alien/LimbPlaces.h"
 #include "content/humans/HumanTuning.h"
 #include "content/humans/Humans.h"
 #include "content/merge/MergeArea.h"
@@ -35,6 +36,8 @@ QuestEntry ReadQuest(const DataValue& quest) {
     // A count that must be reached can never be 0; a limit can.
     return {type, quest["GoalCount"].Int(type >= QuestType::DodgeBullets ? 0 : 1, int(RangeOf(Ranges, "GoalCount").most))};
 }
+
+static_assert(MostArmsOfAnAlien == ArmPlaceCount, "an arm gate's list of eggs has room for an entry for each arm place");
 
 LevelCampaign ReadCampaign(const DataValue& data) { return LevelCampaign::Read(data, HumanGroupSeats(), HumanCatchEggs()); }
 

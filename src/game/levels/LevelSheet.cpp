@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
 #include "framework/extensions/TarvoStringExtensions.h"
 #include "game/levels/RowParsers.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Culture.h"
 #include "platform/core/DataFile.h"
+#include "player/LimbTypes.h"
 
 using namespace Tarvo::LevelParser;
 using TarvoStringExtensions::Split;
@@ -28,6 +34,8 @@ constexpr size_t MostRows = 100;
 constexpr float MostGateValue = 1000;
 constexpr float MostGateIncrease = 10;
 constexpr float MostGateArmour = 10000;
+/// An arm gate's hit list holds the damage that raises its arms from each limb level to the next.
+constexpr size_t MostLimbLevelsGained = MaxLimbLevel - 1;
 /// A portal to a deck sets the alien down on the road about 9 seconds on.
 constexpr float DeckLength = 10;
 /// After each loop of this many levels, money is worth more.
@@ -38,7 +46,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// Requires every cell from `first` on to begin with one of the words.
 void RequireWords(const Cells& cells, size_t first, const Cells& words) {
     for (size_t cell = first; cell < cells.size(); ++cell) {
-        const std::string word = Split(cells[cell], ' ')[0];
+        const std::string word = cells[cell].substr(0, cells[cell].find(' '));
         if (word.empty() || std::ranges::count(words, word) == 0)
             throw CellError(cell, fmt::format("\"{}\" means nothing here", cells[cell]));
     }
@@ -54,6 +62,12 @@ template <class Parser> Record ReadWordRow(const Cells& cells, const Cells& word
 Record ReadArmGate(const Cells& cells) {
     RequireWords(cells, 1, {"Egg", "Hit"});
     for (size_t cell = 1; cell < cells.size(); ++cell) {
+        // Counted before the numbers are read, which would take long for a list of millions.
+        const bool isEggs = cells[cell].starts_with("Egg");
+        const size_t most = isEggs ? MostArmsOfAnAlien : MostLimbLevelsGained;
+        if (size_t(std::ranges::count(cells[cell], ' ')) > most)
+            throw CellError(cell, fmt::format("an arm gate uses at most {} of these, one for each {}", most,
+                                              isEggs ? "arm that an alien holds" : "limb level above the first"));
         const Cells tokens = Split(cells[cell], ' ');
         const auto isRequirement = [](const std::string& token) { return ParseNumber(token).value_or(0) >= 0.001; };
         if (tokens.size() < 2 || !std::all_of(tokens.begin() + 1, tokens.end(), isRequirement))
@@ -109,7 +123,7 @@ Record ReadRecord(const Cells& cells) {
     throw CellError(0, fmt::format("\"{}\" is no kind of row", tag));
 }
 
-Record ReadRow(std::string_view line) {
+Record ReadRow(std::string_view line, double& distance) {
     Cells cells = Split(line, ',');
     for (std::string& cell : cells) cell = std::string(Trim(cell));
     while (!cells.empty() && cells.back().empty()) cells.pop_back();
@@ -124,6 +138,7 @@ Record ReadRow(std::string_view line) {
     try {
         Record record = ReadRecord({cells.begin() + LeadingCells, cells.end()});
         record->Time = float(*time);
+        distance = *time;
         record->RoadPosition = RoadPosition(lane);
         return record;
     } catch (CellError& error) {
@@ -179,10 +194,6 @@ public:
             Count(Hindrances, 1, LeadingCells);
         } else if (const auto* booster = dynamic_cast<const ParserBoosterData*>(&record)) {
             if (booster->Type != BoosterType::Fast) Count(Hindrances, 1, LeadingCells);
-        } else if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record)) {
-            if (ufo->Type >= UfoType::BonusR) lastPortal = std::max(lastPortal, ufo->Time);
-        } else if (dynamic_cast<const ParserLevelEndData*>(&record) && lastPortal > record.Time - DeckLength) {
-            throw CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength));
         }
     }
 
@@ -195,15 +206,29 @@ private:
 
     const CatchEggs& eggs;
     std::map<std::string_view, size_t> counts;
-    float lastPortal = -DeckLength;
 };
 
-LevelCampaign::Layouts ReadSheets(const DataValue& names, const GroupSeats& seats, const CatchEggs& eggs) {
+/// A distance as the sheet wrote it, in millionths of a block, so that two distances written with up to six decimals are
+/// compared as written. In a float, 10.2 blocks less 10 lies below 0.2.
+int64_t WrittenDistance(double distance) { return std::llround(distance * 1e6); }
+
+/// Where the last portal to a deck stands on the road.
+struct Portal {
+    size_t row = 0;
+    int64_t distance = 0;
+};
+
+/// The sheets read so far, by their file.
+using ReadSheets = std::map<std::string, std::shared_ptr<const LevelLayoutData>>;
+
+LevelCampaign::Layouts ReadListed(const DataValue& names, const GroupSeats& seats, const CatchEggs& eggs, ReadSheets& read) {
     LevelCampaign::Layouts layouts;
     for (const DataValue& name : names.Items(1)) {
         if (!Assets::StaysInside(name.Text())) name.Fail("a sheet must lie inside the folder levels");
         const std::string file = "levels/" + name.Text();
-        layouts.push_back(std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats, eggs)));
+        std::shared_ptr<const LevelLayoutData>& layout = read[std::filesystem::path(file).lexically_normal().generic_string()];
+        if (!layout) layout = std::make_shared<LevelLayoutData>(ReadLevelSheet(Assets::ReadText(file), file, seats, eggs));
+        layouts.push_back(layout);
     }
     return layouts;
 }
@@ -214,6 +239,10 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
     SheetLoad load(eggs);
+    std::optional<Portal> lastPortal;
+    const auto refusal = [&](size_t row, const CellError& error) {
+        return AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
+    };
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
     const Cells lines = Split(text, '\n');
     for (size_t row = 0; row < lines.size(); ++row) {
@@ -222,14 +251,22 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
         try {
             if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
             if (records.size() == MostRows) throw CellError(0, fmt::format("a sheet holds at most {} rows", MostRows));
-            records.push_back(ReadRow(line));
+            double distance = 0;
+            records.push_back(ReadRow(line, distance));
             RequireSeats(records.back(), seats);
             load.Add(*records.back());
+            if (const auto* ufo = dynamic_cast<const ParserUfoData*>(records.back().get());
+                ufo && ufo->Type >= UfoType::BonusR && (!lastPortal || WrittenDistance(distance) > lastPortal->distance))
+                lastPortal = Portal{row, WrittenDistance(distance)};
+            if (hasEnded() && lastPortal && WrittenDistance(distance) - lastPortal->distance < WrittenDistance(DeckLength))
+                throw refusal(
+                    lastPortal->row,
+                    CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength)));
             const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
             if (hasEnded() && std::ranges::any_of(records, liesBeyond))
                 throw CellError(0, "something stands beyond the level's end");
         } catch (const CellError& error) {
-            throw AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
+            throw refusal(row, error);
         }
     }
     if (!hasEnded()) throw AssetError(fmt::format("{}: the last row must be \"{}\"", fileName, ParseConstants::LevelEnd));
@@ -240,8 +277,9 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
 }
 
 LevelCampaign LevelCampaign::Read(const DataValue& data, const GroupSeats& seats, const CatchEggs& eggs) {
-    LevelCampaign campaign{.allLevels = ReadSheets(data["allLevels"], seats, eggs),
-                           .bonusLevels = ReadSheets(data["bonusLevels"], seats, eggs)};
+    ReadSheets read;
+    LevelCampaign campaign{.allLevels = ReadListed(data["allLevels"], seats, eggs, read),
+                           .bonusLevels = ReadListed(data["bonusLevels"], seats, eggs, read)};
     campaign.loopIndex = data["loopIndex"].Int(0, MostLevelsInALoop);
     campaign.repeatIndex = data["repeatIndex"].Int(0, int(campaign.allLevels.size()) - 1);
     return campaign;
