@@ -2,8 +2,11 @@
 
 #include "content/ui/PopupFrame.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/startup/UiLoadingBlackout.h"
 #include "game/flow/SaveData.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Slider.h"
 #include "platform/core/Assets.h"
 #include "platform/device/AdService.h"
@@ -104,6 +107,61 @@ TEST_F(InterfaceTest, ButtonsKeepClearOfTheBannerAndTheNotch) {
     TarvoIap::SetIsPermaNoAdsActive(true);
     TarvoAds::UpdateBanner();
     EXPECT_NEAR(area().min.y, 40, 0.1f);
+}
+
+// Frame by frame across the banner's arrival: as the game starts for a player who has played a level, and as a new player
+// comes back from the first level.
+TEST_F(InterfaceTest, TheMenuMakesRoomForTheBannerInTheFrameInWhichItShows) {
+    const auto watch = [this](const std::string& shape, double seconds) {
+        Ref<GameObject> start, floor;
+        for (Ref<Button> button : FindComponents<Button>(true))
+            if (button->Owner().Name() == "StartButton") start = button->Owner(), floor = start->Parent();
+        bool bannerWasShown = false, arrived = false;
+        std::optional<Rect> floorWas;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                Ref<GameObject> banner;
+                for (Ref<RectTransform> rect : FindComponents<RectTransform>())
+                    if (rect->Owner().Name() == "Banner" && rect->Owner().IsActiveInHierarchy()) banner = rect->Owner();
+                const bool bannerShown = banner;
+                arrived |= bannerShown && !bannerWasShown;
+                if (banner)
+                    for (Ref<Button> button : FindComponents<Button>())
+                        // Not the areas that take a tap anywhere on the screen.
+                        if (button->GetComponentInParent<UIManager>() && EventSystem::IsShown(button->Owner()) &&
+                            EventSystem::ScreenRect(button->Owner())->Size().y < 0.9f * float(Screen::Height()))
+                            EXPECT_GE(EventSystem::ScreenRect(button->Owner())->min.y,
+                                      EventSystem::ScreenRect(*banner)->max.y - 0.5f)
+                                << "the banner over " << button->Owner().Name() << " at " << shape;
+                // What the player may be about to tap.
+                const std::optional<Rect> floorIs = EventSystem::IsShown(*start) && !UiLoadingBlackout::IsActive()
+                                                        ? EventSystem::ScreenRect(*floor)
+                                                        : std::nullopt;
+                if (floorWas && floorIs && bannerShown == bannerWasShown)
+                    EXPECT_EQ(floorIs->min.y, floorWas->min.y) << "the main menu moved while the banner stayed, at " << shape;
+                floorWas = floorIs;
+                bannerWasShown = bannerShown;
+                return false;
+            },
+            seconds));
+        EXPECT_TRUE(arrived) << shape;
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(800, 600), Vec2(540, 1260)}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.level = 1});
+        watch(shape + ", at the start", 10);
+
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.sheet = "2, F, Level End"});
+        StartRun();
+        FinishRun();
+        TapOn("NoThanksButton");
+        TapOn("Continue");
+        watch(shape + ", back from the first level", 8);
+    }
 }
 
 TEST_F(InterfaceTest, SettingsAreStoredAndShownAgain) {
