@@ -9,6 +9,7 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Slider.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Time.h"
 #include "platform/device/AdService.h"
 #include "platform/device/PrefsFile.h"
 #include "platform/device/PrefsStore.h"
@@ -20,10 +21,12 @@
 #include "support/Unchangeable.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/hud/UiSaveNotice.h"
+#include "ui/offers/UiUpgradeOfferPopups.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiPanelGameOver.h"
 #include "ui/panels/UiPanelInGame.h"
 #include "ui/popups/UiPopupPanelManager.h"
+#include "ui/popups/UiStandardPopup.h"
 #include "ui/settings/AnimatedToggle.h"
 #include "ui/settings/SettingsPanel.h"
 
@@ -303,6 +306,52 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceAndWritingGoesOnOnceItCan) {
     });
     Watch(1);
     EXPECT_EQ(appearances, 1);
+}
+
+// A popup that opens at the start, over the notice's place, holds the notice back, which is then seen for its whole time.
+TEST_F(SaveNoticeTest, APopupHoldsTheNoticeBackUntilItCloses) {
+    const auto popupOpen = [] {
+        return std::ranges::any_of(FindComponents<UiStandardPopup>(), [](Ref<UiStandardPopup> popup) { return popup->IsOpen(); });
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(600, 960), Vec2(540, 1260), Vec2(1080, 1920)}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        TempDir data;
+        ApplicationOptions options = DefaultOptions();
+        options.dataDir = data.Path();
+        NewApplication(options);
+        Unchangeable readOnly(data.Path());
+        if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.level = 8, .prepare = [] { TKPlayerPrefs::SetInt("ArmGateUpgradeOfferLevel", 1); }});
+        notice = FindComponent<UiSaveNotice>();
+        AwaitWriter("a failed save", [] { return PrefsStore::Get().SaveFailing(); });
+        Await("the gate offer", popupOpen);
+        appearances = 0, wasInView = false;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                EXPECT_EQ(notice->cg->alpha, 0) << "the notice over the popup at " << shape;
+                return false;
+            },
+            8));
+
+        TapOn(*FindComponent<UIPopupArmGateBaseLevelUpgrade>()->Owner().Find("Lose It Button"));
+        double inFullView = 0;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                const bool inView = notice->cg->alpha > 0;
+                if (inView) EXPECT_FALSE(popupOpen()) << "the notice over the popup at " << shape;
+                appearances += inView && !wasInView;
+                wasInView = inView;
+                inFullView += notice->cg->alpha == 1 ? Time::UnscaledDelta() : 0;
+                return false;
+            },
+            notice->showSeconds + 3));
+        EXPECT_GE(inFullView, notice->showSeconds - 0.1) << shape;
+        Watch(3);
+        EXPECT_EQ(appearances, 1) << shape;
+        EXPECT_EQ(TakeError("Cannot save the player's progress"), 1);
+        app.reset();
+    }
 }
 
 }  // namespace
