@@ -6,12 +6,14 @@
 #include "game/flow/SaveData.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "player/limbs/LimbBase.h"
 #include "player/limbs/LimbVisualController.h"
 #include "progression/merge/AlienSlotManager.h"
 #include "progression/merge/EventAreaButtons.h"
@@ -88,6 +90,48 @@ protected:
                    }});
         if (!inMenu) EnterMergeArea();
         RunSeconds(1.5);
+    }
+
+    /// A player with stored limbs in the main menu, with three side buttons or, if `five`, five.
+    void StartInMainMenu(Vec2 size, bool five, bool noAds) {
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.level = five ? 60 : 8, .arms = std::vector<int>(16, 3), .legs = std::vector<int>(4, 2), .prepare = [noAds] {
+                       TarvoIap::SetIsPermaMiniAlienActive(true);
+                       SaveData::SetMoneyLoopMultiplier(1);
+                       std::vector<int> slots = SaveData::AllSlotsData();
+                       slots.at(slots.size() - 5) = 2;
+                       slots.at(slots.size() - 3) = 5;
+                       SaveData::SetAllSlotsData(slots);
+                       TKPlayerPrefs::SetBool("NoAds", noAds);
+                   }});
+        RunSeconds(1.5);
+    }
+
+    /// How high on the screen the main menu's veil shades all below it to nothing.
+    static float ShadeTop() {
+        for (Ref<Image> image : FindComponents<Image>())
+            if (image->Owner().Name() == "veil" && EventSystem::IsShown(image->Owner())) {
+                const Rect rect = *EventSystem::ScreenRect(image->Owner());
+                const float pixelsPerUnit = rect.Size().x / image->Owner().GetComponent<RectTransform>()->Size().x;
+                return rect.max.y - image->sprite->border.w * image->borderScale * pixelsPerUnit;
+            }
+        return 0;
+    }
+
+    /// The console and all that it shows: its slots with their badges, its labels and its buttons.
+    static std::vector<Box> ConsoleParts() {
+        std::vector<Box> boxes;
+        const std::function<void(const GameObject&)> add = [&](const GameObject& object) {
+            if (!object.IsActiveInHierarchy()) return;
+            const Ref<Image> image = object.GetComponent<Image>();
+            const Ref<Text> text = object.GetComponent<Text>();
+            if (((image && image->IsEnabled()) || (text && text->IsEnabled())) && EventSystem::IsShown(object))
+                if (const std::optional<Rect> rect = EventSystem::ScreenRect(object)) boxes.push_back({object.Name(), *rect});
+            for (int i = 0; i < object.ChildCount(); ++i) add(object.Child(i));
+        };
+        add(AlienSlotManager::Instance()->eventAreaFloorCanvas->Owner());
+        return boxes;
     }
 
     /// The shown buttons of the side columns, each with all that it draws, its labels and badges included.
@@ -229,6 +273,53 @@ TEST_F(MergeLayoutTest, TheSideButtonsKeepClearOfOneAnotherTheMatTheSlotsTheLimb
                 << button.name << " on a limb at " << shape;
         }
     });
+}
+
+// The title, the start button and the notice stand over the console, which the main menu's veil hides: what of the console
+// shows above the veil's shade, its stored limbs included, stays clear of them, and so do the pad, the alien's limbs and
+// the side buttons.
+TEST_F(MergeLayoutTest, TheMainMenusTitleButtonAndNoticeKeepClearOfTheConsoleThePadAndTheLimbs) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1170), Vec2(540, 1260), Vec2(720, 960), Vec2(1080, 1920)})
+        for (int sideButtons : {3, 5, 9})
+            for (bool noAds : {false, true}) {
+                const std::string shape =
+                    fmt::format("{}x{} with {} side buttons{}", size.x, size.y, sideButtons, noAds ? "" : " and the banner");
+                if (sideButtons == 9)
+                    StartWithEveryOffer(size, true, noAds, true);
+                else
+                    StartInMainMenu(size, sideButtons == 5, noAds);
+                ASSERT_GE(ColumnButtons().size(), size_t(sideButtons)) << shape;
+
+                std::vector<Box> floor;
+                for (Ref<Text> text : FindComponents<Text>())
+                    if (text->GetText() == "GRABBLER") floor.push_back({"the title", *EventSystem::ScreenRect(text->Owner())});
+                for (const char* name : {"StartButton", "SaveNoticeCard"})
+                    for (Ref<GameObject> object : Named(name)) floor.push_back({name, *EventSystem::ScreenRect(*object)});
+                ASSERT_EQ(floor.size(), 3u) << shape;
+
+                const float shade = ShadeTop();
+                std::vector<Box> console = ConsoleParts();
+                ASSERT_GE(console.size(), 10u) << shape;
+                std::vector<Vec2> limbs = LimbPoints();
+                for (Ref<LimbSlot> slot : AlienSlotManager::Instance()->allSlots)
+                    if (slot->slotType == LimbSlotType::Bottom && !slot->IsEmpty())
+                        for (Ref<LimbVisualController> limb :
+                             slot->linkedLeg->Owner().GetComponentsInChildren<LimbVisualController>())
+                            for (Ref<GameObject> bone : limb->bones)
+                                limbs.push_back(Vec2(Camera::Main()->WorldToScreenPoint(bone->Position())));
+                const std::vector<Vec2> outline = MatOutline();
+                for (const Box& item : floor) {
+                    for (const Box& part : console)
+                        if (part.rect.max.y > shade)
+                            EXPECT_FALSE(Overlap(item.rect, part.rect)) << item.name << " on " << part.name << " at " << shape;
+                    const Rect near{item.rect.min - LimbRadius, item.rect.max + LimbRadius};
+                    EXPECT_FALSE(std::ranges::any_of(limbs, [&](Vec2 p) { return p.y > shade && near.Contains(p); }))
+                        << item.name << " on a limb at " << shape;
+                    EXPECT_FALSE(CoversMat(item.rect, outline)) << item.name << " on the pad at " << shape;
+                    for (const Box& button : ColumnButtons())
+                        EXPECT_FALSE(Overlap(item.rect, button.rect)) << item.name << " on " << button.name << " at " << shape;
+                }
+            }
 }
 
 // The notice shows where a player, on a data folder that cannot be written, first meets it: in the main menu.

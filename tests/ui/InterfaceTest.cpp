@@ -2,10 +2,14 @@
 
 #include "content/ui/PopupFrame.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/startup/UiLoadingBlackout.h"
 #include "game/flow/SaveData.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Slider.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Time.h"
 #include "platform/device/AdService.h"
 #include "platform/device/PrefsFile.h"
 #include "platform/device/PrefsStore.h"
@@ -17,10 +21,12 @@
 #include "support/Unchangeable.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/hud/UiSaveNotice.h"
+#include "ui/offers/UiUpgradeOfferPopups.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiPanelGameOver.h"
 #include "ui/panels/UiPanelInGame.h"
 #include "ui/popups/UiPopupPanelManager.h"
+#include "ui/popups/UiStandardPopup.h"
 #include "ui/settings/AnimatedToggle.h"
 #include "ui/settings/SettingsPanel.h"
 
@@ -104,6 +110,61 @@ TEST_F(InterfaceTest, ButtonsKeepClearOfTheBannerAndTheNotch) {
     TarvoIap::SetIsPermaNoAdsActive(true);
     TarvoAds::UpdateBanner();
     EXPECT_NEAR(area().min.y, 40, 0.1f);
+}
+
+// Frame by frame across the banner's arrival: as the game starts for a player who has played a level, and as a new player
+// comes back from the first level.
+TEST_F(InterfaceTest, TheMenuMakesRoomForTheBannerInTheFrameInWhichItShows) {
+    const auto watch = [this](const std::string& shape, double seconds) {
+        Ref<GameObject> start, floor;
+        for (Ref<Button> button : FindComponents<Button>(true))
+            if (button->Owner().Name() == "StartButton") start = button->Owner(), floor = start->Parent();
+        bool bannerWasShown = false, arrived = false;
+        std::optional<Rect> floorWas;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                Ref<GameObject> banner;
+                for (Ref<RectTransform> rect : FindComponents<RectTransform>())
+                    if (rect->Owner().Name() == "Banner" && rect->Owner().IsActiveInHierarchy()) banner = rect->Owner();
+                const bool bannerShown = banner;
+                arrived |= bannerShown && !bannerWasShown;
+                if (banner)
+                    for (Ref<Button> button : FindComponents<Button>())
+                        // Not the areas that take a tap anywhere on the screen.
+                        if (button->GetComponentInParent<UIManager>() && EventSystem::IsShown(button->Owner()) &&
+                            EventSystem::ScreenRect(button->Owner())->Size().y < 0.9f * float(Screen::Height()))
+                            EXPECT_GE(EventSystem::ScreenRect(button->Owner())->min.y,
+                                      EventSystem::ScreenRect(*banner)->max.y - 0.5f)
+                                << "the banner over " << button->Owner().Name() << " at " << shape;
+                // What the player may be about to tap.
+                const std::optional<Rect> floorIs = EventSystem::IsShown(*start) && !UiLoadingBlackout::IsActive()
+                                                        ? EventSystem::ScreenRect(*floor)
+                                                        : std::nullopt;
+                if (floorWas && floorIs && bannerShown == bannerWasShown)
+                    EXPECT_EQ(floorIs->min.y, floorWas->min.y) << "the main menu moved while the banner stayed, at " << shape;
+                floorWas = floorIs;
+                bannerWasShown = bannerShown;
+                return false;
+            },
+            seconds));
+        EXPECT_TRUE(arrived) << shape;
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(800, 600), Vec2(540, 1260)}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.level = 1});
+        watch(shape + ", at the start", 10);
+
+        NewApplication();
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.sheet = "2, F, Level End"});
+        StartRun();
+        FinishRun();
+        TapOn("NoThanksButton");
+        TapOn("Continue");
+        watch(shape + ", back from the first level", 8);
+    }
 }
 
 TEST_F(InterfaceTest, SettingsAreStoredAndShownAgain) {
@@ -245,6 +306,52 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsToldOnceAndWritingGoesOnOnceItCan) {
     });
     Watch(1);
     EXPECT_EQ(appearances, 1);
+}
+
+// A popup that opens at the start, over the notice's place, holds the notice back, which is then seen for its whole time.
+TEST_F(SaveNoticeTest, APopupHoldsTheNoticeBackUntilItCloses) {
+    const auto popupOpen = [] {
+        return std::ranges::any_of(FindComponents<UiStandardPopup>(), [](Ref<UiStandardPopup> popup) { return popup->IsOpen(); });
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(600, 960), Vec2(540, 1260), Vec2(1080, 1920)}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        TempDir data;
+        ApplicationOptions options = DefaultOptions();
+        options.dataDir = data.Path();
+        NewApplication(options);
+        Unchangeable readOnly(data.Path());
+        if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+        Screen::SetSize(int(size.x), int(size.y));
+        StartGame({.level = 8, .prepare = [] { TKPlayerPrefs::SetInt("ArmGateUpgradeOfferLevel", 1); }});
+        notice = FindComponent<UiSaveNotice>();
+        AwaitWriter("a failed save", [] { return PrefsStore::Get().SaveFailing(); });
+        Await("the gate offer", popupOpen);
+        appearances = 0, wasInView = false;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                EXPECT_EQ(notice->cg->alpha, 0) << "the notice over the popup at " << shape;
+                return false;
+            },
+            8));
+
+        TapOn(*FindComponent<UIPopupArmGateBaseLevelUpgrade>()->Owner().Find("Lose It Button"));
+        double inFullView = 0;
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                const bool inView = notice->cg->alpha > 0;
+                if (inView) EXPECT_FALSE(popupOpen()) << "the notice over the popup at " << shape;
+                appearances += inView && !wasInView;
+                wasInView = inView;
+                inFullView += notice->cg->alpha == 1 ? Time::UnscaledDelta() : 0;
+                return false;
+            },
+            notice->showSeconds + 3));
+        EXPECT_GE(inFullView, notice->showSeconds - 0.1) << shape;
+        Watch(3);
+        EXPECT_EQ(appearances, 1) << shape;
+        EXPECT_EQ(TakeError("Cannot save the player's progress"), 1);
+        app.reset();
+    }
 }
 
 }  // namespace

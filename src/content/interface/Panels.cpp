@@ -80,8 +80,10 @@ public:
     Ref<GameObject> right;
     /// What the main menu shows below the pad, on each layer.
     std::vector<Ref<GameObject>> menuFloors;
+    Ref<Image> menuVeil;
 
     void Update() override {
+        CoverConsole();
         const GameStates state = GameManager::CurrentState();
         // The columns show in the main menu and the merge area.
         const bool shown = state == GameStates::MainMenu || state == GameStates::Gameplay;
@@ -114,6 +116,18 @@ private:
     static constexpr Vec2 DockRow{1000, RowHeight};
 
     bool docked = false;
+
+    /// Raises the main menu's veil until the opaque part below its fade reaches over the console's top, stored limbs and
+    /// all, wherever the screen's shape puts it: the title and the button stand over the console.
+    void CoverConsole() const {
+        const std::optional<Rect> console = ConsoleRect(), panel = EventSystem::ScreenRect(*menuVeil->Owner().Parent());
+        const float pixelsPerUnit = PixelsPerUnit();
+        if (!console || !panel || pixelsPerUnit <= 0) return;
+        const float shareTop = VeilHeight * panel->Size().y / pixelsPerUnit;
+        const float fade = menuVeil->sprite->border.w * menuVeil->borderScale;
+        const float consoleTop = (console->max.y - panel->min.y) / pixelsPerUnit;
+        RectOf(menuVeil->Owner()).SetOffsetMax({0, std::max(0.f, consoleTop + fade - shareTop)});
+    }
 
     /// Parts the columns so that the lower parts end at the console's foot, or closes them up again.
     void Part(bool parted) const {
@@ -208,7 +222,8 @@ MainMenuParts AddMainMenuPanel(GameObject& canvas) {
     UiPanelMainMenu& panel = AddPanel<UiPanelMainMenu>(canvas, "MainMenuPanel", {GameStates::MainMenu});
     panel.Owner().Add<HitArea>();
     // It hides the merge area's console, which does not work yet, and reaches down behind the banner.
-    Picture(panel.Owner(), "ui/veil", Fill(), Color::Hex(0x35237D)).GetRect().SetAnchors(anchor::BottomLeft, {1, VeilHeight});
+    Image& veil = Picture(panel.Owner(), "ui/veil", Fill(), Color::Hex(0x35237D));
+    veil.GetRect().SetAnchors(anchor::BottomLeft, {1, VeilHeight});
     GameObject& area = Node(SafeArea(panel.Owner()), "Floor");
     // Narrow enough to stand between the side buttons beside the console.
     Text& title = Label(area, "GRABBLER", Pin(anchor::Bottom, {0, 300}, {700, 200}), 190, palette::Slime);
@@ -217,7 +232,7 @@ MainMenuParts AddMainMenuPanel(GameObject& canvas) {
     title.Owner().SetLocalEuler({0, 0, 3});
     AddGoButton(area, "StartButton", Pin(anchor::Bottom, {0, 100}, GoButtonSize), "TAP TO PLAY")
         .OnClick(&panel, &UiPanelMainMenu::StartButton);
-    return {area, title.Owner().Add<CanvasGroup>()};
+    return {area, title.Owner().Add<CanvasGroup>(), veil};
 }
 
 InGameParts AddInGamePanel(GameObject& canvas, const MainMenuParts& mainMenu) {
@@ -240,6 +255,7 @@ InGameParts AddInGamePanel(GameObject& canvas, const MainMenuParts& mainMenu) {
     MergeAreaDock& dock = canvas.Add<MergeAreaDock>();
     dock.area = menu.Owner();
     dock.menuFloors = {mainMenu.floor};
+    dock.menuVeil = mainMenu.veil;
     dock.left = AddEdgeColumn(menu.Owner(), "LeftColumn", anchor::TopLeft);
     dock.right = AddEdgeColumn(menu.Owner(), "RightColumn", anchor::TopRight);
     return {panel, hud, menu, *dock.left, *dock.right, run, AddEdgeColumn(run.Owner(), "RunColumn", anchor::TopRight)};

@@ -33,6 +33,8 @@ struct MainMenuParts {
     /// What stands below the pad: the title and the start button.
     GameObject& floor;
     CanvasGroup& title;
+    /// The shade behind them, which hides the console.
+    Image& veil;
 };
 
 MainMenuParts AddMainMenuPanel(GameObject& canvas);

@@ -5,11 +5,13 @@
 #include "game/levels/LevelManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasTweens.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/core/Time.h"
 #include "platform/device/NotificationService.h"
 #include "platform/device/PrefsStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "ui/panels/UiPanelBase.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ bool InMainMenu() { return GameManager::CurrentState() == GameStates::MainMenu; 
 
 /// Outside the main menu the card would lie over what the player plays with, and behind the curtain or that question it
 /// would go unread.
-bool Covered() {
+bool Unready() {
     const Ref<LevelManager> levels = LevelManager::Find();
     return !InMainMenu() || UiLoadingBlackout::IsActive() || !levels || !levels->IsLevelLoaded() ||
            NotificationService::Get().Permission() == NotificationPermission::Pending;
@@ -40,19 +42,40 @@ void UiSaveNotice::Update() {
     StartRoutine(ShowRoutine());
 }
 
-Routine UiSaveNotice::ShowRoutine() {
-    do {
-        co_await While(Covered);
-        co_await RealSeconds(SettleSeconds);
-    } while (Covered());
+bool UiSaveNotice::Covered() const {
+    if (Unready()) return true;
+    // A popup, the shop or anything else that opens above the main menu takes the touches at the card's place.
+    const std::optional<Rect> place = EventSystem::ScreenRect(Owner());
+    const Ref<UiPanelBase> menu = title->GetComponentInParent<UiPanelBase>();
+    if (!place || !menu) return true;
+    const Vec2 inset = place->Size() * 0.1f;
+    for (Vec2 point :
+         {place->Center(), place->min + inset, place->max - inset, Vec2(place->min.x + inset.x, place->max.y - inset.y),
+          Vec2(place->max.x - inset.x, place->min.y + inset.y)}) {
+        const Ref<GameObject> hit = EventSystem::Raycast(point);
+        if (hit && hit->GetComponentInParent<UiPanelBase>() != menu) return true;
+    }
+    return false;
+}
 
-    // A level reload kills tweens, which would leave the card stuck half seen.
-    Owner().SetLocalScale(0.8f);
-    tween::Scale(Owner(), 1, FadeSeconds).SetEase(Ease::OutBack).SetUnscaled().SetId("dontkill");
-    tween::Fade(title, 0, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
-    co_await tween::Fade(cg, 1, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
-    const double end = Time::UnscaledNow() + showSeconds;
-    co_await While([end] { return InMainMenu() && Time::UnscaledNow() < end; });
-    tween::Fade(title, 1, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
-    co_await tween::Fade(cg, 0, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
+Routine UiSaveNotice::ShowRoutine() {
+    // Until the card has been seen for its whole time in one stretch: whatever covers it, or takes the main menu away,
+    // sends it back to wait, at the latest for the next main menu.
+    for (bool seen = false; !seen;) {
+        do {
+            co_await While([this] { return Covered(); });
+            co_await RealSeconds(SettleSeconds);
+        } while (Covered());
+
+        // A level reload kills tweens, which would leave the card stuck half seen.
+        Owner().SetLocalScale(0.8f);
+        tween::Scale(Owner(), 1, FadeSeconds).SetEase(Ease::OutBack).SetUnscaled().SetId("dontkill");
+        tween::Fade(title, 0, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
+        co_await tween::Fade(cg, 1, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
+        const double end = Time::UnscaledNow() + showSeconds;
+        co_await While([this, end] { return !Covered() && Time::UnscaledNow() < end; });
+        seen = Time::UnscaledNow() >= end;
+        tween::Fade(title, 1, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
+        co_await tween::Fade(cg, 0, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
+    }
 }

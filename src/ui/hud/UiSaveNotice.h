@@ -6,7 +6,8 @@ class CanvasGroup;
 
 /// A card that tells the player, once in a session, that progress cannot be saved. It catches no touches. It shows only in
 /// the main menu, in the place of the title, which gives way to it meanwhile: it waits until the main menu is shown and
-/// nothing covers it, and leaves with the main menu.
+/// nothing covers its place, and gives way itself to a popup or to whatever else opens over it, or leaves with the main
+/// menu, to come back in full once nothing covers it again.
 class UiSaveNotice : public Component {
 public:
     Ref<CanvasGroup> cg;
@@ -19,6 +20,7 @@ private:
     void Awake() override;
     void Update() override;
     Routine ShowRoutine();
+    bool Covered() const;
 
     bool shown = false;
 };

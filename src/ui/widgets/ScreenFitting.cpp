@@ -22,14 +22,18 @@ void BannerAvoidance::CheckBanner() {
         SetOffset(0);
 }
 
+// A height that is known is taken at once, in the frame in which the banner shows: were the area to wait for its next look,
+// the banner would lie over its buttons for a second, and they would then jump up under the player's finger.
 Routine BannerAvoidance::FetchHeight() {
-    float height = 0;
-    while (std::abs(height) <= 0.01f) {
-        height = TarvoAds::GetBannerHeight();
+    for (;;) {
+        const float height = TarvoAds::GetBannerHeight();
         Log::Info("Trying to fetch banner height...{}", height);
+        if (std::abs(height) > 0.01f) {
+            SetOffset(height);
+            co_return;
+        }
         co_await Seconds(1);
     }
-    SetOffset(height);
 }
 
 void BannerAvoidance::SetOffset(float pixels) {
