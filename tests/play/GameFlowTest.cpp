@@ -22,6 +22,7 @@
 #include "game/road/RoadPartHandler.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/device/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/tween/Tween.h"
 #include "progression/currency/CurrencyManager.h"
@@ -117,10 +118,15 @@ double LogoShown(const Texture& frame, const Texture& reference, const std::vect
     return (sumProducts / double(count) - meanReference * sumFrame / double(count)) / variance;
 }
 
-// Drawn frame by frame: no screen of the start-up lets the logo go before the next one shows it.
+// Drawn frame by frame: the logo stands at full strength while the start-up's screens hand it on, to the curtain's opening.
 TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
-    for (auto [width, height] : {std::pair{540, 960}, {600, 960}, {800, 600}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    struct Case {
+        int width, height;
+        /// A tap while the logo holds, which skips to the loading screen; -1 for none.
+        int tapInFrame = -1;
+    };
+    for (auto [width, height, tapInFrame] : {Case{540, 960}, {600, 960}, {800, 600}, {540, 960, 10}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, tap in frame {}", width, height, tapInFrame));
         StartNewPlayerOn(width, height);
 
         std::vector<Rect> parts;
@@ -140,6 +146,8 @@ TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
         double least = 1;
         int frame = 0, leastAt = 0;
         for (; frame < 300 && !curtainOpens(); ++frame) {
+            if (frame == tapInFrame) Input::PostPress({100, 100});
+            if (frame == tapInFrame + 1) Input::PostRelease({100, 100});
             RunFrames(1);
             if (const double shown = LogoShown(picture::Take(AntiAliasing::Off), reference, parts); shown < least) {
                 least = shown;
@@ -147,8 +155,8 @@ TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
             }
         }
         EXPECT_TRUE(curtainOpens()) << "after " << frame << " frames";
-        // Where two screens cross-fade, each with the logo, it dims a little, as a group's alpha reaches each image on its own.
-        EXPECT_GT(least, 0.5) << "in frame " << leastAt << " of " << frame;
+        // A copy of the logo that fades over another dims it, as a group's alpha reaches each of its images on its own.
+        EXPECT_GE(least, 0.97) << "in frame " << leastAt << " of " << frame;
     }
 }
 

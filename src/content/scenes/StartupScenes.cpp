@@ -34,10 +34,10 @@ VideoClip::ShowFrame StageLogo(GameObject& surface) {
     return [logo = kit::AddLogo(surface)](float seconds) { logo.Pose(seconds); };
 }
 
-/// The logo over a progress bar, whose fill is returned.
-Image& AddLoadingScreen(GameObject& screen) {
+/// The logo over a progress bar, whose fill is returned. The logo's figure goes under `front`, when given.
+Image& AddLoadingScreen(GameObject& screen, GameObject* front = nullptr) {
     AddSky(screen);
-    kit::AddLogo(screen);
+    kit::AddLogo(screen, front ? *front : screen);
     Image& fill = kit::Bar(screen, kit::At(0, -480, 720, 64), palette::Go);
     fill.fillAmount = 0;
     return fill;
@@ -56,16 +56,19 @@ void BuildLogoScene(Scene& scene) {
     logo.videoPlayer->clip = {kit::Logo::FilmSeconds, StageLogo};
     logo.videoPlayer->surface = logo.videoTexture;
 
-    // The still that follows the film stands under a copy that fades out, so that the logo stays in place until the
-    // loading screen has faded in over it. It shows only once the film has played, which keeps the first frame light.
-    logo.finalLogo = kit::Node(canvas, "Logo");
-    kit::AddLogo(kit::Node(*logo.finalLogo, "Still logo"));
-    logo.finalLogoCanvas = kit::Group(*logo.finalLogo, "Fading logo");
-    kit::AddLogo(logo.finalLogoCanvas->Owner());
-    logo.finalLogo->SetActive(false);
-
+    // A tap during the film brings the loading screen in over it, logo and all.
     logo.loadingCanvas = kit::Group(canvas, "Loading", kit::Fill(), false);
     AddLoadingScreen(logo.loadingCanvas->Owner());
+
+    // The still that follows the film stands over the loading screen and over a copy that fades out, on a patch of sky that
+    // hides them: a group's alpha reaches each of its images on its own, so that a copy fading over the logo would dim it.
+    // The loading screen shows the same logo in the same place. The still shows only once the film has played, which keeps
+    // the first frame light.
+    logo.finalLogo = kit::Node(canvas, "Logo");
+    logo.finalLogoCanvas = kit::Group(*logo.finalLogo, "Fading logo");
+    kit::AddLogo(logo.finalLogoCanvas->Owner());
+    kit::AddOpaqueLogo(kit::Node(*logo.finalLogo, "Still logo"), Sky);
+    logo.finalLogo->SetActive(false);
 }
 
 void BuildLoaderScene(Scene& scene) {
@@ -74,7 +77,10 @@ void BuildLoaderScene(Scene& scene) {
     loader.permanentScenes = {ManagersSceneName, InterfaceSceneName};
     loader.initialScene = GameManager::GameSceneName;
     loader.loadingCG = kit::Group(canvas, "Loading");
-    loader.slider = AddLoadingScreen(loader.loadingCG->Owner());
+    // The figure stands over the fading screen at full strength until the canvas goes, and the curtain beneath shows the
+    // same in the same place.
+    GameObject& figure = kit::Node(canvas, "Logo");
+    loader.slider = AddLoadingScreen(loader.loadingCG->Owner(), &figure);
 }
 
 }  // namespace content

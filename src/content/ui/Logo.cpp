@@ -10,19 +10,29 @@ constexpr std::string_view Title = "GRABBLER";
 constexpr float LetterPitch = 121;
 constexpr float TitleHeight = -130;
 
+Place SunburstPlace() { return At(0, 240, 1300, 1300); }
+
 }  // namespace
 
-Logo AddLogo(GameObject& parent) {
+Logo AddLogo(GameObject& parent) { return AddLogo(parent, parent); }
+
+Logo AddLogo(GameObject& back, GameObject& front) {
     Logo logo;
-    logo.rays = Rays(parent, At(0, 240, 1300, 1300), palette::Offer.WithAlpha(0.8f)).Owner();
-    logo.alien = Picture(parent, "ui/alien", At(0, 240, 440, 440)).Owner();
-    GameObject& title = Node(parent, "Title");
+    logo.rays = Rays(back, SunburstPlace(), palette::Offer.WithAlpha(0.8f)).Owner();
+    logo.alien = Picture(front, "ui/alien", At(0, 240, 440, 440)).Owner();
+    GameObject& title = Node(front, "Title");
     for (size_t i = 0; i < Title.size(); ++i) {
         const float x = (float(i) - float(Title.size() - 1) / 2) * LetterPitch;
         logo.letters.push_back(Label(title, std::string(1, Title[i]), At(x, TitleHeight, 220, 260), 200, palette::Slime).Owner());
     }
     logo.Pose(Logo::FilmSeconds);
     return logo;
+}
+
+Logo AddOpaqueLogo(GameObject& parent, Color sky) {
+    Image& patch = Node(parent, "Sky", SunburstPlace()).Add<Image>();
+    patch.color = sky;
+    return AddLogo(parent);
 }
 
 /// The alien springs up in a sunburst, and the letters of the title drop in below it one by one.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/scene/GameObject.h"
 
 namespace content::kit {
@@ -22,5 +23,11 @@ struct Logo {
 
 /// Made as it stands at the end of its film.
 Logo AddLogo(GameObject& parent);
+/// The same, with the sunburst under `back` and the alien and the title under `front`, so that a screen can fade its
+/// background with the sunburst while the figure stands over it at full strength.
+Logo AddLogo(GameObject& back, GameObject& front);
+/// The same, on a patch of `sky` as large as the sunburst: it hides whatever lies under it, so that it shows whole while
+/// a screen fades in beneath it.
+Logo AddOpaqueLogo(GameObject& parent, Color sky);
 
 }  // namespace content::kit

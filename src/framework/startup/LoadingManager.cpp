@@ -5,6 +5,7 @@
 #include "framework/pool/ObjectPooler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 
@@ -44,7 +45,8 @@ Routine LoadingManager::LoadingRoutine() {
     co_await NextFrame();
     TKDeactivate(loadingCG, false, FadeSeconds);
     co_await Seconds(FadeSeconds);
-    loadingCG->Owner().SetActive(false);
+    // With all that stands over the fading group, such as the logo, which the screen beneath takes over.
+    Canvas::Of(loadingCG->Owner())->Owner().SetActive(false);
 }
 
 float LoadingManager::Progress() const {
