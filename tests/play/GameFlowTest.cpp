@@ -22,11 +22,13 @@
 #include "game/road/RoadPartHandler.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Text.h"
 #include "platform/device/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/tween/Tween.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
+#include "ui/hud/UiSaveNotice.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/UiPopupEndLevelReach.h"
 
@@ -158,6 +160,45 @@ TEST_F(GameFlowTest, EveryFrameFromTheLogoToTheCurtainsOpeningShowsTheLogo) {
         // A copy of the logo that fades over another dims it, as a group's alpha reaches each of its images on its own.
         EXPECT_GE(least, 0.97) << "in frame " << leastAt << " of " << frame;
     }
+}
+
+/// How strongly a text shows, leaving aside what lies over it.
+float Shown(const GameObject& text) {
+    return text.IsActiveInHierarchy() ? CanvasGroup::AlphaOf(text) * text.GetComponent<Text>()->color.a : 0;
+}
+
+// Frame by frame: the curtain's title, with its logo, and the main menu's, which stands lower, never show together.
+TEST_F(GameFlowTest, TheCurtainsTitleAndTheMainMenusNeverShowTogether) {
+    Ref<GameObject> curtainTitle, menuTitle;
+    const auto curtainAlpha = [] { return UIManager::Instance()->loadingBlackout->GetComponent<CanvasGroup>()->alpha; };
+    const auto stepToTheMenu = [&](std::string_view way) {
+        SCOPED_TRACE(way);
+        const auto inMenu = [&] {
+            return GameManager::CurrentState() == GameStates::MainMenu && curtainAlpha() == 0 && Shown(*menuTitle) == 1;
+        };
+        int frame = 0, firstTogether = -1, together = 0;
+        for (; frame < 400 && !(menuTitle && inMenu()); ++frame) {
+            RunFrames(1);
+            if (!UIManager::Find()) continue;
+            curtainTitle = UIManager::Instance()->loadingBlackout->Owner().Find("Title")->Child(0);
+            menuTitle = FindComponent<UiSaveNotice>()->title->Owner();
+            constexpr float Seen = 0.02f;
+            if (Shown(*curtainTitle) >= Seen && Shown(*menuTitle) * (1 - curtainAlpha()) >= Seen && together++ == 0)
+                firstTogether = frame;
+        }
+        EXPECT_TRUE(menuTitle && inMenu()) << "after " << frame << " frames";
+        EXPECT_EQ(together, 0) << "frames, from frame " << firstTogether << " of " << frame;
+    };
+
+    PrepareGame({.sheet = "2, F, Level End"});
+    content::StartGame();
+    stepToTheMenu("the start");
+    GameManager::ReloadLevel();
+    stepToTheMenu("a reload from the main menu");
+    StartRun();
+    FinishRun();
+    GameManager::NextLevel();
+    stepToTheMenu("the next level");
 }
 
 TEST_F(GameFlowTest, TapsSkipTheLogoOnce) {

@@ -2,6 +2,7 @@
 #include "content/ui/Logo.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "ui/hud/FullScreenLoadingIcon.h"
+#include "ui/hud/UiBehindCurtain.h"
 #include "ui/hud/UiBgDimmer.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/hud/UiSaveNotice.h"
@@ -68,8 +69,9 @@ void AddLoadingOverlay(GameObject& canvas) {
     overlay.loadingIcon = Picture(overlay.Owner(), "ui/spinner", At(0, 0, 200, 200));
 }
 
-UiLoadingBlackout& AddCurtain(GameObject& canvas) {
-    GameObject& root = Group(canvas, "Curtain").Owner();
+UiLoadingBlackout& AddCurtain(GameObject& canvas, const MainMenuParts& menu) {
+    CanvasGroup& group = Group(canvas, "Curtain");
+    GameObject& root = group.Owner();
     Backdrop(root).color = Color::Hex(0x43299A);
     // Still, as the start-up screens leave it: they uncover the curtain at start, and hand the logo over to it.
     AddLogo(root);
@@ -77,6 +79,12 @@ UiLoadingBlackout& AddCurtain(GameObject& canvas) {
     UiLoadingBlackout& curtain = root.Add<UiLoadingBlackout>();
     curtain.versionTmp = InkLabel(root, "", At(0, -400, 600, 50), 40, Color::Hex(0xB896FF));
     curtain.devModeTmp = Label(root, "DEVELOPER MODE", At(0, -470, 600, 60), 48, palette::Money).Owner();
+
+    // The main menu's title stands below the logo's, and would show with it while the curtain opens or closes over the menu.
+    menu.title.Owner().Add<UiBehindCurtain>([&](UiBehindCurtain& title) {
+        title.graphic = menu.title.GetComponent<Text>();
+        title.curtain = group;
+    });
     return curtain;
 }
 

@@ -55,7 +55,8 @@ void AddSaveNotice(GameObject& canvas, const MainMenuParts& menu);
 void AddDimmer(GameObject& canvas);
 void AddInputBlocker(GameObject& canvas);
 void AddLoadingOverlay(GameObject& canvas);
-UiLoadingBlackout& AddCurtain(GameObject& canvas);
+/// The main menu's title keeps out of sight while the curtain shows its logo.
+UiLoadingBlackout& AddCurtain(GameObject& canvas, const MainMenuParts& menu);
 
 /// The texts that pop up in the world.
 std::vector<Template<PoolableObject>> FloatingTextTemplates();

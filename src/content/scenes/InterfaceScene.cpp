@@ -46,7 +46,7 @@ InterfaceLayers AddLayers(UIManager& manager) {
     AddPauseScreen(canvas);
     AddInputBlocker(canvas);
     AddLoadingOverlay(canvas);
-    manager.loadingBlackout = AddCurtain(canvas);
+    manager.loadingBlackout = AddCurtain(canvas, menu);
 
     return {.manager = manager,
             .inGame = inGame.panel,
