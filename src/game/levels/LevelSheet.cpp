@@ -154,6 +154,27 @@ constexpr SheetBound VehiclesAndBarricades{"vehicles and barricades", 5};
 constexpr SheetBound ArmGates{"arm gates", 6};
 /// Each can hold the alien back for about a second.
 constexpr SheetBound Hindrances{"obstacles, walls, barricades and slowing pads", 24};
+/// A gate is drawn with its labels from far off, and armour adds a body for each plank.
+constexpr SheetBound Gates{"gates", 16};
+/// Each is drawn with thousands of triangles.
+constexpr SheetBound Tankers{"tankers", 4};
+/// Its deck is a whole second road.
+constexpr SheetBound DeckPortals{"portal to a deck", 1};
+
+/// What a stretch of road may hold, wherever it begins: twice the most in a block of a shipped sheet, and half as much again in
+/// ten blocks.
+struct StretchBound {
+    std::string_view what;
+    size_t most;
+    /// Blocks.
+    float length;
+};
+/// What stands together comes within the alien's reach at once.
+constexpr StretchBound ThingsInABlock{"things", 8, 1};
+/// Two fit side by side, and of those at one distance only one can be taken.
+constexpr StretchBound GatesInABlock{"gates", 4, 1};
+/// About what the alien sees ahead of it.
+constexpr StretchBound ThingsInTenBlocks{"things", 24, 10};
 
 /// Counts what the rows of a sheet hold, and refuses the cell that takes it past a bound.
 class SheetLoad {
@@ -161,6 +182,16 @@ public:
     explicit SheetLoad(const CatchEggs& eggs) : eggs(eggs) {}
 
     void Add(const ParserBaseData& record) {
+        if (!dynamic_cast<const ParserLevelEndData*>(&record)) {
+            Place(ThingsInABlock, record.Time);
+            Place(ThingsInTenBlocks, record.Time);
+        }
+        if (dynamic_cast<const ParserGateData*>(&record)) {
+            Count(Gates, 1, LeadingCells);
+            Place(GatesInABlock, record.Time);
+        }
+        if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record); ufo && ufo->Type != UfoType::Invalid)
+            Count(ufo->Type >= UfoType::BonusR ? DeckPortals : Tankers, 1, LeadingCells + 1);
         if (const auto* group = dynamic_cast<const ParserHumanGroupData*>(&record)) {
             if (group->AttributeType != HumanParserAttributeType::Normal) Count(VehiclesAndBarricades, 1, LeadingCells);
             const bool isBarricade = group->AttributeType == HumanParserAttributeType::Barricade ||
@@ -193,8 +224,25 @@ private:
         if (count > bound.most) throw CellError(cell, fmt::format("a sheet holds at most {} {}", bound.most, bound.what));
     }
 
+    /// Refuses the distance that puts too many in a stretch: of the stretches that hold it, the fullest begins at a thing.
+    void Place(const StretchBound& bound, float time) {
+        std::vector<float>& times = places[bound.length][bound.what];
+        times.push_back(time);
+        for (float start : times) {
+            if (start > time || start + bound.length <= time) continue;
+            const auto within = [&](float t) { return start <= t && t < start + bound.length; };
+            if (size_t(std::ranges::count_if(times, within)) > bound.most) {
+                const std::string stretch =
+                    bound.length == 1 ? "one block of road holds" : fmt::format("{} blocks of road hold", bound.length);
+                throw CellError(0, fmt::format("{} at most {} {}", stretch, bound.most, bound.what));
+            }
+        }
+    }
+
     const CatchEggs& eggs;
     std::map<std::string_view, size_t> counts;
+    /// The distances of the things that each bound counts, by the length of its stretch.
+    std::map<float, std::map<std::string_view, std::vector<float>>> places;
     float lastPortal = -DeckLength;
 };
 
