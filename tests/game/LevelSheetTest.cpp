@@ -81,7 +81,7 @@ TEST_F(LevelSheetTest, ASheetFromASpreadsheetReadsAsItsText) {
 
 TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
     std::string longSheet;
-    for (int row = 0; row < 100; ++row) longSheet += "1, M, MONEY\n";
+    for (int row = 0; row < 100; ++row) longSheet += fmt::format("{}, M, MONEY\n", 1 + 0.5 * row);
     const GroupSeats seats = {{HumanParserAttributeType::Normal, 3}, {HumanParserAttributeType::HumanTruck, 2}};
     const std::pair<std::string, std::string> sheets[] = {
         {longSheet + "9, F, Level End", "sheet: row 101, cell 1"},
@@ -107,8 +107,10 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     add(11, "WALL");
     add(1, "BST, Slime");
     add(1, "UFO, BonusU");
+    add(4, "UFO, TankerL");
+    add(16, "G, Power 5 1");
     const size_t spare = rows.size();
-    add(int(99 - rows.size()), "G, Power 5 1");
+    add(int(99 - rows.size()), "MONEY");
     const auto sheet = [&](const std::string& extra) {
         std::string text;
         for (size_t row = 0; row < rows.size(); ++row)
@@ -124,6 +126,9 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
         {"AG", place + "3: a sheet holds at most 6 arm gates"},
         {"BST, Slow", place + "3: a sheet holds at most 24 obstacles, walls, barricades and slowing pads"},
         {"OBS, Pod", place + "3: a sheet holds at most 24 obstacles"},
+        {"G, Speed 5 1", place + "3: a sheet holds at most 16 gates"},
+        {"UFO, TankerR", place + "4: a sheet holds at most 4 tankers"},
+        {"UFO, BonusL", place + "4: a sheet holds at most 1 portal to a deck"},
         {"BST, Fast", "no fault"},
     };
     for (const auto& [extra, fault] : extras)
@@ -184,6 +189,44 @@ TEST_F(LevelSheetTest, ASheetListedAgainIsReadOnce) {
     // The shipped campaign plays each bonus sheet twice.
     const LevelCampaign shipped = LevelCampaign::Read(DataValue::Load("levels/Campaign.json"));
     EXPECT_EQ(shipped.bonusLevels.at(0), shipped.bonusLevels.at(5));
+}
+
+TEST_F(LevelSheetTest, AStretchOfRoadHoldsWhatComesWithinReachAndSightTogether) {
+    // Rows from a distance on, a step apart.
+    struct Run {
+        double from, step;
+        int count;
+        std::string kind;
+    };
+    const std::string block = "one block of road holds at most ", tenBlocks = "10 blocks of road hold at most 24 things";
+    const std::pair<std::vector<Run>, std::string> sheets[] = {
+        {{{5, 0, 8, "MONEY"}}, "no fault"},
+        {{{5, 0, 9, "MONEY"}}, "sheet: row 9, cell 1: " + block + "8 things"},
+        // Wherever a block begins: these lie in two whole blocks, but nine of them within one block.
+        {{{5.5, 0, 4, "MONEY"}, {6.4, 0, 4, "BST, Fast"}, {6.45, 0, 1, "WALL"}}, "sheet: row 9, cell 1: " + block + "8 things"},
+        {{{5.5, 0, 4, "MONEY"}, {6.4, 0, 4, "BST, Fast"}, {6.5, 0, 1, "WALL"}}, "no fault"},
+        {{{5, 0, 4, "G, Power 5 1"}, {5, 0, 1, "AG"}}, "no fault"},
+        {{{5, 0.2, 5, "G, Power 5 1"}}, "sheet: row 5, cell 1: " + block + "4 gates"},
+        {{{1, 0.42, 25, "MONEY"}}, "no fault"},
+        {{{1, 0.4, 25, "MONEY"}}, "sheet: row 25, cell 1: " + tenBlocks},
+    };
+    for (const auto& [runs, fault] : sheets) {
+        std::string text;
+        for (const Run& run : runs)
+            for (int row = 0; row < run.count; ++row) text += fmt::format("{}, M, {}\n", run.from + run.step * row, run.kind);
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(text + "30, F, Level End", "sheet"); }), fault) << text;
+    }
+
+    // A stretch ends where the sheet says, at every distance: full blocks and a full ten blocks, then as many again exactly
+    // where the stretch ends. In floats, 0.18 and one block more lie less than a block apart.
+    for (int hundredths = 1; hundredths < 8000; ++hundredths) {
+        const std::string from = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+        std::string text;
+        for (int block : {0, 1, 9, 10, 11})
+            for (int row = 0; row < 8; ++row)
+                text += fmt::format("{}.{:02}, M, MONEY\n", hundredths / 100 + block, hundredths % 100);
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(text + "95, F, Level End", "sheet"); }), "no fault") << "from " << from;
+    }
 }
 
 TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {

@@ -24,12 +24,14 @@ foreach(file ${files} levels/Campaign.json levels/17.csv)
 endforeach()
 
 # Sheets that read as sheets, but ask for more than the game can play or show: a gate's label, ten bosses with their eggs, a
-# deck that would set the alien down past the end, and an arm gate that asks eggs for a seventeenth arm.
+# deck that would set the alien down past the end, an arm gate that asks eggs for a seventeenth arm, and five armoured gates at
+# one distance.
 set(sheet ${WORK}/assets/levels/17.csv)
 string(REPEAT " 2" 17 eggs)
-foreach(row "10, L, G, Power 3e38 1" "10, L, HG, B4B4B4B4B4B4B4B4B4B4, 3" "45, L, UFO, BonusL" "10, L, AG, Egg${eggs}")
+string(REPEAT "10, L, G, Power 5 1, A 20\n" 5 gates)
+foreach(row "10, L, G, Power 3e38 1" "10, L, HG, B4B4B4B4B4B4B4B4B4B4, 3" "45, L, UFO, BonusL" "10, L, AG, Egg${eggs}" "${gates}")
     file(WRITE ${sheet} "${row}\n50, F, Level End\n")
-    expect_refusal("${words}levels/17.csv: row [12], cell [0-9]+: ${words}" --assets ${WORK}/assets)
+    expect_refusal("${words}levels/17.csv: row [1-5], cell [0-9]+: ${words}" --assets ${WORK}/assets)
 endforeach()
 file(COPY_FILE ${ASSETS}/levels/17.csv ${sheet})
 

@@ -169,13 +169,49 @@ constexpr SheetBound VehiclesAndBarricades{"vehicles and barricades", 5};
 constexpr SheetBound ArmGates{"arm gates", 6};
 /// Each can hold the alien back for about a second.
 constexpr SheetBound Hindrances{"obstacles, walls, barricades and slowing pads", 24};
+/// A gate is drawn with its labels from far off, and armour adds a body for each plank.
+constexpr SheetBound Gates{"gates", 16};
+/// Each is drawn with thousands of triangles.
+constexpr SheetBound Tankers{"tankers", 4};
+/// Its deck is a whole second road.
+constexpr SheetBound DeckPortals{"portal to a deck", 1};
+
+/// What a stretch of road may hold, wherever it begins: twice the most in a block of a shipped sheet, and half as much again in
+/// ten blocks.
+struct StretchBound {
+    std::string_view what;
+    size_t most;
+    /// Blocks.
+    float length;
+};
+/// What stands together comes within the alien's reach at once.
+constexpr StretchBound ThingsInABlock{"things", 8, 1};
+/// Two fit side by side, and of those at one distance only one can be taken.
+constexpr StretchBound GatesInABlock{"gates", 4, 1};
+/// About what the alien sees ahead of it.
+constexpr StretchBound ThingsInTenBlocks{"things", 24, 10};
+
+/// A distance as the sheet wrote it, in millionths of a block, so that two distances written with up to six decimals are
+/// compared as written. In a float, 10.2 blocks less 10 lies below 0.2.
+int64_t WrittenDistance(double distance) { return std::llround(distance * 1e6); }
 
 /// Counts what the rows of a sheet hold, and refuses the cell that takes it past a bound.
 class SheetLoad {
 public:
     explicit SheetLoad(const CatchEggs& eggs) : eggs(eggs) {}
 
-    void Add(const ParserBaseData& record) {
+    /// `distance` is the record's as the sheet wrote it.
+    void Add(const ParserBaseData& record, double distance) {
+        if (!dynamic_cast<const ParserLevelEndData*>(&record)) {
+            Place(ThingsInABlock, distance);
+            Place(ThingsInTenBlocks, distance);
+        }
+        if (dynamic_cast<const ParserGateData*>(&record)) {
+            Count(Gates, 1, LeadingCells);
+            Place(GatesInABlock, distance);
+        }
+        if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record); ufo && ufo->Type != UfoType::Invalid)
+            Count(ufo->Type >= UfoType::BonusR ? DeckPortals : Tankers, 1, LeadingCells + 1);
         if (const auto* group = dynamic_cast<const ParserHumanGroupData*>(&record)) {
             if (group->AttributeType != HumanParserAttributeType::Normal) Count(VehiclesAndBarricades, 1, LeadingCells);
             const bool isBarricade = group->AttributeType == HumanParserAttributeType::Barricade ||
@@ -204,13 +240,27 @@ private:
         if (count > bound.most) throw CellError(cell, fmt::format("a sheet holds at most {} {}", bound.most, bound.what));
     }
 
+    /// Refuses the distance that puts too many in a stretch: of the stretches that hold it, the fullest begins at a thing.
+    void Place(const StretchBound& bound, double distance) {
+        std::vector<int64_t>& times = places[bound.length][bound.what];
+        const int64_t at = WrittenDistance(distance), length = WrittenDistance(bound.length);
+        times.push_back(at);
+        for (int64_t start : times) {
+            if (start > at || start + length <= at) continue;
+            const auto within = [&](int64_t t) { return start <= t && t < start + length; };
+            if (size_t(std::ranges::count_if(times, within)) > bound.most) {
+                const std::string stretch =
+                    bound.length == 1 ? "one block of road holds" : fmt::format("{} blocks of road hold", bound.length);
+                throw CellError(0, fmt::format("{} at most {} {}", stretch, bound.most, bound.what));
+            }
+        }
+    }
+
     const CatchEggs& eggs;
     std::map<std::string_view, size_t> counts;
+    /// The distances of the things that each bound counts, by the length of its stretch.
+    std::map<float, std::map<std::string_view, std::vector<int64_t>>> places;
 };
-
-/// A distance as the sheet wrote it, in millionths of a block, so that two distances written with up to six decimals are
-/// compared as written. In a float, 10.2 blocks less 10 lies below 0.2.
-int64_t WrittenDistance(double distance) { return std::llround(distance * 1e6); }
 
 /// Where the last portal to a deck stands on the road.
 struct Portal {
@@ -254,7 +304,7 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
             double distance = 0;
             records.push_back(ReadRow(line, distance));
             RequireSeats(records.back(), seats);
-            load.Add(*records.back());
+            load.Add(*records.back(), distance);
             if (const auto* ufo = dynamic_cast<const ParserUfoData*>(records.back().get());
                 ufo && ufo->Type >= UfoType::BonusR && (!lastPortal || WrittenDistance(distance) > lastPortal->distance))
                 lastPortal = Portal{row, WrittenDistance(distance)};

@@ -13,6 +13,7 @@ struct Volume {
     float radius = 0;
 
     Bounds WorldBounds() const;
+    bool operator==(const Volume&) const = default;
 };
 
 /// A shape that follows its object's pose and scale, lies on its layer, and is switched with `SetEnabled`.

@@ -10,6 +10,14 @@ constexpr float BoundsSlack = 0.25f;
 /// Leaves put back each step; keeps the tree shallow, though a road fills it in order.
 constexpr int RebalancedPerStep = 2;
 
+/// Puts the box in the tree, or moves the leaf that the proxy has there when it leaves the slack.
+void Place(btDbvt& tree, btDbvtNode*& leaf, btDbvtVolume box, ColliderProxy& proxy) {
+    if (leaf)
+        tree.update(leaf, box, BoundsSlack);
+    else
+        leaf = tree.insert(box, &proxy);
+}
+
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -22,6 +30,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const ColliderProxy* proxy = std::exchange(collider.proxy, nullptr);
     if (!proxy) return;
     if (proxy->leaf) tree.remove(proxy->leaf);
+    if (proxy->heardLeaf) heardTree.remove(proxy->heardLeaf);
     dynamics.RemoveScenery(collider.InstanceId());
     proxies.erase(collider.InstanceId());
 }
@@ -36,6 +45,7 @@ void PhysicsWorld::Run(Phase phase) {
     dynamics.Step();
     CatchUp();
     tree.optimizeIncremental(RebalancedPerStep);
+    heardTree.optimizeIncremental(RebalancedPerStep);
     FindContacts();
     ReportContacts();
 }
@@ -45,16 +55,22 @@ void PhysicsWorld::CatchUp() {
         if (!proxy) continue;
         const Collider& collider = *proxy->collider;
         proxy->moved = false;
-        proxy->volume = collider.WorldVolume();
+        const Volume volume = collider.WorldVolume();
+        const Ref<Rigidbody> body = collider.AttachedRigidbody();
+        proxy->stood = proxy->stood && volume == proxy->volume && body == proxy->body;
+        proxy->volume = volume;
+        proxy->body = body;
+        proxy->heard = collider.Owner().HearsTriggers() || (body && body->Owner().HearsTriggers());
         const Bounds bounds = proxy->volume.WorldBounds();
-        btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
-        if (proxy->leaf)
-            tree.update(proxy->leaf, box, BoundsSlack);
-        else
-            proxy->leaf = tree.insert(box, proxy);
+        const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+        Place(tree, proxy->leaf, box, *proxy);
+        if (proxy->heard)
+            Place(heardTree, proxy->heardLeaf, box, *proxy);
+        else if (proxy->heardLeaf)
+            heardTree.remove(std::exchange(proxy->heardLeaf, nullptr));
         if (!std::exchange(proxy->unsettled, true)) unsettled.push_back(proxy);
 
-        if (!collider.isTrigger && !collider.AttachedRigidbody())
+        if (!collider.isTrigger && !body)
             dynamics.PlaceScenery(collider.InstanceId(), proxy->volume);
         else
             dynamics.RemoveScenery(collider.InstanceId());
@@ -70,12 +86,16 @@ void PhysicsWorld::FindContacts() {
     for (ColliderProxy* proxy : unsettled) {
         if (!proxy) continue;
         // Of two that have both moved, the later one finds the pair.
-        SearchBounds(proxy->volume.WorldBounds(), [&](ColliderProxy& other) {
+        SearchBounds(proxy->heard ? tree : heardTree, proxy->volume.WorldBounds(), [&](ColliderProxy& other) {
             if (other.unsettled || !(other.collider->isTrigger || proxy->collider->isTrigger)) return;
             const bool older = proxy->collider->InstanceId() < other.collider->InstanceId();
             Touch(older ? *proxy : other, older ? other : *proxy);
         });
         proxy->unsettled = false;
+    }
+    // Only now: a pair of which one has moved must not be taken for one of two that stood.
+    for (ColliderProxy* proxy : unsettled) {
+        if (proxy) proxy->stood = true;
     }
     unsettled.clear();
 }
@@ -85,7 +105,8 @@ void PhysicsWorld::Touch(ColliderProxy& first, ColliderProxy& second) {
     const Ref<Rigidbody> firstBody = first.collider->AttachedRigidbody(), secondBody = second.collider->AttachedRigidbody();
     if (firstBody == secondBody) return;
     Contact& contact = contacts[{first.collider->InstanceId(), second.collider->InstanceId()}];
-    const bool goesOn = contact.first.proxy == &first && contact.second.proxy == &second;
+    // Two that have stood still touched before, when nobody heard them: the contact goes on as it would have had it been kept.
+    const bool goesOn = (contact.first.proxy == &first && contact.second.proxy == &second) || (first.stood && second.stood);
     contact = {{first, firstBody}, {second, secondBody}, true, goesOn};
 }
 

@@ -15,11 +15,18 @@ enum class TriggerPhase;
 struct ColliderProxy : Object {
     Ref<Collider> collider;
     Volume volume;
+    Ref<Rigidbody> body;
     btDbvtNode* leaf = nullptr;
+    /// Its leaf among those that are heard.
+    btDbvtNode* heardLeaf = nullptr;
     /// Its volume is out of date.
     bool moved = false;
     /// It has moved since its contacts were last looked for.
     bool unsettled = false;
+    /// Its volume and body are as they were when its contacts were last looked for.
+    bool stood = false;
+    /// A component of its object or of its body's has a trigger callback. A contact that neither side hears is not kept.
+    bool heard = false;
 };
 
 /// Knows where every collider is, and who touches whom. Only colliders that have moved cost anything. Private to this room.
@@ -38,11 +45,8 @@ public:
     }
 
     template <class Visit> void SearchBounds(const Bounds& area, const Visit& visit) {
-        Search(
-            [&](const Bounds& box) {
-                return glm::all(glm::lessThanEqual(box.min, area.max) && glm::lessThanEqual(area.min, box.max));
-            },
-            visit);
+        CatchUp();
+        SearchBounds(tree, area, visit);
     }
 
     void Run(Phase phase) override;
@@ -59,6 +63,13 @@ private:
         bool entered = false;
     };
 
+    template <class Visit> static void SearchBounds(const btDbvt& in, const Bounds& area, const Visit& visit) {
+        const auto reaches = [&](const Bounds& box) {
+            return glm::all(glm::lessThanEqual(box.min, area.max) && glm::lessThanEqual(area.min, box.max));
+        };
+        if (in.m_root) Descend(*in.m_root, reaches, visit);
+    }
+
     template <class Test, class Visit> static void Descend(const btDbvtNode& node, const Test& reaches, const Visit& visit) {
         if (!reaches(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
         if (node.isleaf()) return visit(*static_cast<ColliderProxy*>(node.data));
@@ -74,6 +85,8 @@ private:
     static void Report(TriggerPhase phase, const Contact& contact);
 
     btDbvt tree;
+    /// Those that are heard: a collider that nobody hears only looks for contacts among them.
+    btDbvt heardTree;
     std::unordered_map<int, ColliderProxy> proxies;
     std::vector<Ref<ColliderProxy>> moved;
     std::vector<Ref<ColliderProxy>> unsettled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -65,6 +66,14 @@ private:
     /// here.
     virtual void OnMoved() {}
 
+    /// Whether a kind of component overrides a trigger callback. An override is private or protected as a rule, which makes its
+    /// name unusable here: that too tells it apart from the callbacks above.
+    template <class T> static constexpr bool HearsTriggers = !requires {
+        requires std::same_as<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> &&
+                     std::same_as<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> &&
+                     std::same_as<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
+    };
+
     enum class Tick { Fixed, Frame, Late };
     /// A tick that is not overridden takes the component off that tick's list.
     void Skip(Tick tick) { skippedTicks |= 1 << int(tick); }
@@ -80,6 +89,7 @@ private:
     bool live = false;
     bool started = false;
     bool dying = false;
+    bool hearsTriggers = false;
     uint8_t skippedTicks = 0;
     uint8_t listedTicks = 0;
 };

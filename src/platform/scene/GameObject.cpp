@@ -1,5 +1,7 @@
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/scene/World.h"
 
 namespace {
@@ -180,6 +182,18 @@ Vec3 GameObject::InverseTransformPoint(Vec3 point) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     return *components.emplace_back(std::move(component));
+}
+
+bool GameObject::HearsTriggers() const {
+    return std::ranges::any_of(components, [](const auto& component) { return component->hearsTriggers; });
+}
+
+void GameObject::LookForContactsAgain() {
+    if (!activeInHierarchy) return;
+    if (reportsMoves) {
+        for (const auto& component : components) component->OnMoved();
+    }
+    for (GameObject* child : children) child->LookForContactsAgain();
 }
 
 void GameObject::SendTrigger(TriggerPhase phase, Collider& other) {

@@ -124,8 +124,10 @@ public:
     /// The same, with `configure` run before the component can wake.
     template <class T, class F> T& Add(F&& configure) {
         T& component = static_cast<T&>(Attach(std::make_unique<T>()));
+        static_cast<Component&>(component).hearsTriggers = Component::HearsTriggers<T>;
         configure(component);
         static_cast<Component&>(component).Refresh();
+        if (Component::HearsTriggers<T>) LookForContactsAgain();
         return component;
     }
 
@@ -173,6 +175,8 @@ public:
 
     /// For physics: tells the components of an active object, disabled ones too, of a trigger contact.
     void SendTrigger(TriggerPhase phase, Collider& other);
+    /// For physics: some component here has a trigger callback of its own.
+    bool HearsTriggers() const;
     /// For physics: from now on this object's components get `OnMoved`.
     void ReportMoves() { reportsMoves = true; }
 
@@ -195,6 +199,9 @@ private:
     }
     void UpdateWorldPose() const;
     void MarkPoseStale();
+    /// A component that hears triggers has come: the colliders here and below, which may be its body's, take note as of a move,
+    /// so that the contacts that nobody heard are looked for again.
+    void LookForContactsAgain();
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<GameObject*>& Siblings() const;
     void Link(GameObject* newParent, Scene& newScene);

@@ -92,6 +92,37 @@ TEST_F(PhysicsTest, TriggersTellTheColliderAndItsBody) {
     EXPECT_NEAR(bodySaw.stays, 10, 1);
 }
 
+TEST_F(PhysicsTest, AContactIsHeardFromEitherSideAndByALateListenerAsItGoesOn) {
+    // Only the body hears the part that passes through the zone, and only the gate hears the runner that passes through it.
+    GameObject& body = GameObject::Create("Body");
+    body.Add<Rigidbody>();
+    Witness& bodySaw = body.Add<Witness>();
+    Place("Part", vec::Zero).SetParent(body);
+    Place("Zone", {0, 0, 5});
+    GameObject& runner = Place("Runner", {5, 0, 0}, false);
+    runner.Add<Rigidbody>();
+    Witness& gateSaw = Place("Gate", {5, 0, 5}).Add<Witness>();
+    // Neither of these two hears the other until a listener comes to the plank.
+    GameObject& plank = Place("Plank", {10, 0, 5}, false);
+    plank.Add<Rigidbody>();
+    Place("Armour", {10, 0, 5});
+
+    for (float z : {0.f, 5.f}) {
+        body.SetPosition({0, 0, z});
+        runner.SetPosition({5, 0, z});
+        RunFrames(3);
+    }
+    Witness& plankSaw = plank.Add<Witness>();
+    RunFrames(3);
+    for (GameObject* object : {&body, &runner, &plank}) object->Translate({0, 0, 5});
+    RunFrames(3);
+
+    EXPECT_EQ(bodySaw.story, "+Zone-Zone");
+    EXPECT_EQ(gateSaw.story, "+Runner-Runner");
+    EXPECT_EQ(plankSaw.story, "-Armour");
+    EXPECT_GT(plankSaw.stays, 3);
+}
+
 TEST_F(PhysicsTest, WhatACallbackSwitchesOffOrDestroysReportsNothingMore) {
     GameObject& runner = Place("Runner", vec::Zero);
     runner.Add<Rigidbody>();
