@@ -200,11 +200,11 @@ TEST_F(LevelSheetTest, AStretchOfRoadHoldsWhatComesWithinReachAndSightTogether) 
     };
     const std::string block = "one block of road holds at most ", tenBlocks = "10 blocks of road hold at most 24 things";
     const std::pair<std::vector<Run>, std::string> sheets[] = {
-        {{{5, 0, 8, "MONEY"}}, "no fault"},
-        {{{5, 0, 9, "MONEY"}}, "sheet: row 9, cell 1: " + block + "8 things"},
-        // Wherever a block begins: these lie in two whole blocks, but nine of them within one block.
-        {{{5.5, 0, 4, "MONEY"}, {6.4, 0, 4, "BST, Fast"}, {6.45, 0, 1, "WALL"}}, "sheet: row 9, cell 1: " + block + "8 things"},
-        {{{5.5, 0, 4, "MONEY"}, {6.4, 0, 4, "BST, Fast"}, {6.5, 0, 1, "WALL"}}, "no fault"},
+        {{{5, 0, 6, "MONEY"}}, "no fault"},
+        {{{5, 0, 7, "MONEY"}}, "sheet: row 7, cell 1: " + block + "6 things"},
+        // Wherever a block begins: these lie in two whole blocks, but seven of them within one block.
+        {{{5.5, 0, 3, "MONEY"}, {6.4, 0, 3, "BST, Fast"}, {6.45, 0, 1, "WALL"}}, "sheet: row 7, cell 1: " + block + "6 things"},
+        {{{5.5, 0, 3, "MONEY"}, {6.4, 0, 3, "BST, Fast"}, {6.5, 0, 1, "WALL"}}, "no fault"},
         {{{5, 0, 4, "G, Power 5 1"}, {5, 0, 1, "AG"}}, "no fault"},
         {{{5, 0.2, 5, "G, Power 5 1"}}, "sheet: row 5, cell 1: " + block + "4 gates"},
         {{{1, 0.42, 25, "MONEY"}}, "no fault"},
@@ -222,8 +222,8 @@ TEST_F(LevelSheetTest, AStretchOfRoadHoldsWhatComesWithinReachAndSightTogether) 
     for (int hundredths = 1; hundredths < 8000; ++hundredths) {
         const std::string from = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
         std::string text;
-        for (int block : {0, 1, 9, 10, 11})
-            for (int row = 0; row < 8; ++row)
+        for (int block : {0, 1, 2, 9, 10})
+            for (int row = 0; row < 6; ++row)
                 text += fmt::format("{}.{:02}, M, MONEY\n", hundredths / 100 + block, hundredths % 100);
         EXPECT_EQ(FaultOf([&] { ReadLevelSheet(text + "95, F, Level End", "sheet"); }), "no fault") << "from " << from;
     }

@@ -176,8 +176,8 @@ constexpr SheetBound Tankers{"tankers", 4};
 /// Its deck is a whole second road.
 constexpr SheetBound DeckPortals{"portal to a deck", 1};
 
-/// What a stretch of road may hold, wherever it begins: twice the most in a block of a shipped sheet, and half as much again in
-/// ten blocks.
+/// What a stretch of road may hold, wherever it begins: half as much again as a shipped sheet holds in a block, twice its gates,
+/// and half as much again in ten blocks. Eight things in a block already cost the frame more than its time when drawn.
 struct StretchBound {
     std::string_view what;
     size_t most;
@@ -185,7 +185,7 @@ struct StretchBound {
     float length;
 };
 /// What stands together comes within the alien's reach at once.
-constexpr StretchBound ThingsInABlock{"things", 8, 1};
+constexpr StretchBound ThingsInABlock{"things", 6, 1};
 /// Two fit side by side, and of those at one distance only one can be taken.
 constexpr StretchBound GatesInABlock{"gates", 4, 1};
 /// About what the alien sees ahead of it.
