@@ -168,6 +168,8 @@ TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
         {"Hit 3, Egg" + numbers(17), "sheet: row 1, cell 5: an arm gate uses at most 16 of these"},
         {"Egg 1, Hit" + numbers(9), "sheet: row 1, cell 5: an arm gate uses at most 8 of these"},
         {"Hit" + numbers(100000), "sheet: row 1, cell 4: an arm gate uses at most 8 of these"},
+        {"Egg" + numbers(15) + "  2", "sheet: row 1, cell 4: the numbers of a list are set apart by single blanks"},
+        {"Egg 2, Hit  5", "sheet: row 1, cell 5: the numbers of a list are set apart by single blanks"},
     };
     for (const auto& [lists, fault] : rows) {
         const std::string sheet = "5, M, AG, " + lists + "\n9, F, Level End";

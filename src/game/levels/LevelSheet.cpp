@@ -59,16 +59,24 @@ template <class Parser> Record ReadWordRow(const Cells& cells, const Cells& word
     return std::make_unique<decltype(Parser::Parse(cells))>(Parser::Parse(cells));
 }
 
+/// The words of a cell, however many blanks stand between them.
+size_t CountWords(std::string_view text) {
+    size_t words = 0;
+    for (size_t at = text.find_first_not_of(' '); at != text.npos; at = text.find_first_not_of(' ', text.find(' ', at))) ++words;
+    return words;
+}
+
 Record ReadArmGate(const Cells& cells) {
     RequireWords(cells, 1, {"Egg", "Hit"});
     for (size_t cell = 1; cell < cells.size(); ++cell) {
         // Counted before the numbers are read, which would take long for a list of millions.
         const bool isEggs = cells[cell].starts_with("Egg");
         const size_t most = isEggs ? MostArmsOfAnAlien : MostLimbLevelsGained;
-        if (size_t(std::ranges::count(cells[cell], ' ')) > most)
+        if (CountWords(cells[cell]) > most + 1)
             throw CellError(cell, fmt::format("an arm gate uses at most {} of these, one for each {}", most,
                                               isEggs ? "arm that an alien holds" : "limb level above the first"));
         const Cells tokens = Split(cells[cell], ' ');
+        if (std::ranges::count(tokens, "") > 0) throw CellError(cell, "the numbers of a list are set apart by single blanks");
         const auto isRequirement = [](const std::string& token) { return ParseNumber(token).value_or(0) >= 0.001; };
         if (tokens.size() < 2 || !std::all_of(tokens.begin() + 1, tokens.end(), isRequirement))
             throw CellError(cell, "requirements must be numbers above 0");
