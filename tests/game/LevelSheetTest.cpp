@@ -83,8 +83,11 @@ TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
     std::string longSheet;
     for (int row = 0; row < 100; ++row) longSheet += fmt::format("{}, M, MONEY\n", 1 + 0.5 * row);
     const GroupSeats seats = {{HumanParserAttributeType::Normal, 3}, {HumanParserAttributeType::HumanTruck, 2}};
+    const std::string rows = "1, M, MONEY\n9, F, Level End";
     const std::pair<std::string, std::string> sheets[] = {
         {longSheet + "9, F, Level End", "sheet: row 101, cell 1"},
+        {std::string(256 * 1024 - rows.size(), '\n') + rows, "no fault"},
+        {std::string(256 * 1024 + 1 - rows.size(), '\n') + rows, "sheet: a sheet holds at most 262144 bytes"},
         {"1, M, HG, NNFN, 3-4\n9, F, Level End", "sheet: row 1, cell 4: this group has room for at most 3 humans"},
         {"1, M, HG, NNF, 3-4\n2, M, CAR1, NNN, 6\n9, F, Level End", "sheet: row 2, cell 4"},
     };

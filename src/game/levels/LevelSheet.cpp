@@ -40,6 +40,9 @@ constexpr size_t MostLimbLevelsGained = MaxLimbLevel - 1;
 constexpr float DeckLength = 10;
 /// After each loop of this many levels, money is worth more.
 constexpr int MostLevelsInALoop = 10000;
+/// Bytes. The biggest shipped sheet holds about a thousand, and 100 rows with a long comment on each need far less. Reading
+/// a sheet takes time and memory with its size, which this keeps to a few milliseconds and megabytes.
+constexpr size_t MostBytes = 256 * 1024;
 /// Spreadsheet programs begin their text with it.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -132,9 +135,10 @@ Record ReadRecord(const Cells& cells) {
 }
 
 Record ReadRow(std::string_view line, double& distance) {
-    Cells cells = Split(line, ',');
+    // Blank cells at the end of a row, which spreadsheet programs add to square a sheet, are left out before it is split.
+    const size_t lastFilled = line.find_last_not_of(", \t\r");
+    Cells cells = lastFilled == line.npos ? Cells{} : Split(line.substr(0, lastFilled + 1), ',');
     for (std::string& cell : cells) cell = std::string(Trim(cell));
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
     if (cells.size() <= LeadingCells) throw CellError(cells.size(), "a row needs a distance, a lane and a kind");
 
     const std::optional<double> time = ParseNumber(cells[0]);
@@ -164,7 +168,7 @@ void RequireSeats(const Record& record, const GroupSeats& seats) {
 }
 
 /// What a whole sheet may hold, for the game to play it within its frame and for the alien to get through it in well under
-/// three minutes. Each is about twice what the busiest sheet holds.
+/// three minutes. Each is half as much again as the busiest sheet holds or more, but for the tankers, 4 to its 3, and the portal.
 struct SheetBound {
     std::string_view what;
     size_t most;
@@ -294,6 +298,7 @@ LevelCampaign::Layouts ReadListed(const DataValue& names, const GroupSeats& seat
 }  // namespace
 
 LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats, const CatchEggs& eggs) {
+    if (text.size() > MostBytes) throw AssetError(fmt::format("{}: a sheet holds at most {} bytes", fileName, MostBytes));
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
     SheetLoad load(eggs);
@@ -302,9 +307,10 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
         return AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
     };
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
-    const Cells lines = Split(text, '\n');
-    for (size_t row = 0; row < lines.size(); ++row) {
-        const std::string_view line = Trim(std::string_view(lines[row]).substr(0, lines[row].find('#')));
+    for (size_t row = 0, next = 0; next <= text.size(); ++row) {
+        std::string_view line = text.substr(next, text.find('\n', next) - next);
+        next += line.size() + 1;
+        line = Trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         try {
             if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
