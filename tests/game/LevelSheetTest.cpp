@@ -158,6 +158,47 @@ TEST_F(LevelSheetTest, ADeckNeedsTenBlocksBeforeTheEndAsTheSheetWritesThem) {
     }
 }
 
+TEST_F(LevelSheetTest, EveryDistanceIsComparedAsWritten) {
+    const std::string decimals = "cell 1: a distance is written with at most 6 decimals";
+    const std::pair<std::string, std::string> sheets[] = {
+        // What the road would hold as 0, or as a float too small to count with.
+        {"1e-46, F, Level End", "sheet: row 1, " + decimals},
+        {"1e-300, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        {"2e-39, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        // What would be rounded to the nearest millionth, one way or the other.
+        {"0.0000001, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        {"6.0000005, L, UFO, BonusL\n16.0000005, F, Level End", "sheet: row 1, " + decimals},
+        {"1.000005, M, MONEY\n2.0000055, M, MONEY\n9, F, Level End", "sheet: row 2, " + decimals},
+        {"1, M, MONEY\n9.00000001, F, Level End", "sheet: row 2, " + decimals},
+        {"1, M, MONEY\n12345678e-7, F, Level End", "sheet: row 2, " + decimals},
+        // However they are written, these have at most 6.
+        {"0.000001, M, MONEY\n1e-6, M, MONEY\n125e-4, M, MONEY\n5.00000000, M, MONEY\n1000e-3, M, MONEY\n99.999999, F, Level End",
+         "no fault"},
+        // A float holds both at 99.
+        {"99.000001, M, MONEY\n99, F, Level End", "sheet: row 2, cell 1: something stands beyond the level's end"},
+    };
+    for (const auto& [sheet, fault] : sheets) EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet, "sheet"); }), fault) << sheet;
+    EXPECT_EQ(ReadLevelSheet("0.000001, M, MONEY\n9, F, Level End", "sheet").moneyData.at(0).Time, 1e-6f);
+
+    // With six decimals, a deck needs its 10 blocks and a thing one block on lies in the next block, wherever they stand.
+    for (int64_t step = 0; step < 2000; ++step) {
+        const int64_t millionths = 1 + step * 39916801 % 80000000;
+        const auto at = [&](int64_t blocks, int64_t less) {
+            const int64_t written = millionths + blocks * 1000000 - less;
+            return fmt::format("{}.{:06}", written / 1000000, written % 1000000);
+        };
+        // Full blocks, the portal included.
+        std::string block;
+        for (int row = 0; row < 11; ++row) block += (row < 5 ? at(0, 0) : at(1, 0)) + ", M, MONEY\n";
+        const auto sheet = [&](int64_t less) {
+            return block + at(0, 0) + ", L, UFO, BonusL\n" + at(10, less) + ", F, Level End";
+        };
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet(0), "sheet"); }), "no fault") << at(0, 0);
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet(1), "sheet"); }).starts_with("sheet: row 12, cell 1: a portal to a deck"))
+            << at(0, 0);
+    }
+}
+
 TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
     // An arm for each of the alien's places, and a limb level for each from 1 to 9.
     const auto numbers = [](int count) {
@@ -218,7 +259,7 @@ TEST_F(LevelSheetTest, AStretchOfRoadHoldsWhatComesWithinReachAndSightTogether) 
     for (const auto& [runs, fault] : sheets) {
         std::string text;
         for (const Run& run : runs)
-            for (int row = 0; row < run.count; ++row) text += fmt::format("{}, M, {}\n", run.from + run.step * row, run.kind);
+            for (int row = 0; row < run.count; ++row) text += fmt::format("{:.2f}, M, {}\n", run.from + run.step * row, run.kind);
         EXPECT_EQ(FaultOf([&] { ReadLevelSheet(text + "30, F, Level End", "sheet"); }), fault) << text;
     }
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "framework/extensions/TarvoStringExtensions.h"
@@ -43,6 +45,9 @@ constexpr int MostLevelsInALoop = 10000;
 /// Bytes. The biggest shipped sheet holds about a thousand, and 100 rows with a long comment on each need far less. Reading
 /// a sheet takes time and memory with its size, which this keeps to a few milliseconds and megabytes.
 constexpr size_t MostBytes = 256 * 1024;
+/// Distances are compared in millionths of a block as the sheet wrote them; one with more decimals would be compared as
+/// another. The least of them, a millionth, is still a float well above the least that the road can hold.
+constexpr size_t MostDecimals = 6;
 /// Spreadsheet programs begin their text with it.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -134,6 +139,29 @@ Record ReadRecord(const Cells& cells) {
     throw CellError(0, fmt::format("\"{}\" is no kind of row", tag));
 }
 
+/// How many decimals a number is written with, leaving out zeros at its end: 1 for "1.50", 4 for "125e-4" and 0 for "1000e-3".
+size_t WrittenDecimals(std::string_view number) {
+    if (number.starts_with('+') || number.starts_with('-')) number.remove_prefix(1);
+    const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    std::string_view exponentText = number.substr(std::min(exponentAt + 1, number.size()));
+    if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    int exponent = 0;
+    const char* end = exponentText.data() + exponentText.size();
+    const auto [stop, error] = std::from_chars(exponentText.data(), end, exponent);
+    if (!exponentText.empty() && (error != std::errc() || stop != end)) return std::numeric_limits<size_t>::max();
+
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = mantissa.substr(0, point), fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+    // The digits of the whole part and then of the fraction, up to the last that is not 0.
+    size_t digits = 0;
+    if (fraction.find_last_not_of('0') != fraction.npos)
+        digits = whole.size() + fraction.find_last_not_of('0') + 1;
+    else if (whole.find_last_not_of('0') != whole.npos)
+        digits = whole.find_last_not_of('0') + 1;
+    return size_t(std::max(int64_t(digits) - int64_t(whole.size()) - exponent, int64_t(0)));
+}
+
 Record ReadRow(std::string_view line, double& distance) {
     // Blank cells at the end of a row, which spreadsheet programs add to square a sheet, are left out before it is split.
     const size_t lastFilled = line.find_last_not_of(", \t\r");
@@ -144,6 +172,8 @@ Record ReadRow(std::string_view line, double& distance) {
     const std::optional<double> time = ParseNumber(cells[0]);
     if (!time || *time <= 0 || *time > LongestRoad)
         throw CellError(0, fmt::format("the distance must be above 0 and at most {}", LongestRoad));
+    if (WrittenDecimals(cells[0]) > MostDecimals)
+        throw CellError(0, fmt::format("a distance is written with at most {} decimals", MostDecimals));
     const size_t lane = cells[1].size() == 1 ? std::string_view("LMRF").find(cells[1][0]) : std::string_view::npos;
     if (lane == std::string_view::npos) throw CellError(1, "the lane must be L, M, R or F");
 
@@ -303,6 +333,8 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
     std::vector<Record> records;
     SheetLoad load(eggs);
     std::optional<Portal> lastPortal;
+    // As the sheet wrote it, of all that stands on the road.
+    int64_t farthest = 0;
     const auto refusal = [&](size_t row, const CellError& error) {
         return AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
     };
@@ -326,9 +358,8 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
                 throw refusal(
                     lastPortal->row,
                     CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength)));
-            const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
-            if (hasEnded() && std::ranges::any_of(records, liesBeyond))
-                throw CellError(0, "something stands beyond the level's end");
+            if (hasEnded() && farthest > WrittenDistance(distance)) throw CellError(0, "something stands beyond the level's end");
+            farthest = std::max(farthest, WrittenDistance(distance));
         } catch (const CellError& error) {
             throw refusal(row, error);
         }
