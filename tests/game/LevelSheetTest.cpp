@@ -83,8 +83,11 @@ TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
     std::string longSheet;
     for (int row = 0; row < 100; ++row) longSheet += fmt::format("{}, M, MONEY\n", 1 + 0.5 * row);
     const GroupSeats seats = {{HumanParserAttributeType::Normal, 3}, {HumanParserAttributeType::HumanTruck, 2}};
+    const std::string rows = "1, M, MONEY\n9, F, Level End";
     const std::pair<std::string, std::string> sheets[] = {
         {longSheet + "9, F, Level End", "sheet: row 101, cell 1"},
+        {std::string(256 * 1024 - rows.size(), '\n') + rows, "no fault"},
+        {std::string(256 * 1024 + 1 - rows.size(), '\n') + rows, "sheet: a sheet holds at most 262144 bytes"},
         {"1, M, HG, NNFN, 3-4\n9, F, Level End", "sheet: row 1, cell 4: this group has room for at most 3 humans"},
         {"1, M, HG, NNF, 3-4\n2, M, CAR1, NNN, 6\n9, F, Level End", "sheet: row 2, cell 4"},
     };
@@ -155,6 +158,47 @@ TEST_F(LevelSheetTest, ADeckNeedsTenBlocksBeforeTheEndAsTheSheetWritesThem) {
     }
 }
 
+TEST_F(LevelSheetTest, EveryDistanceIsComparedAsWritten) {
+    const std::string decimals = "cell 1: a distance is written with at most 6 decimals";
+    const std::pair<std::string, std::string> sheets[] = {
+        // What the road would hold as 0, or as a float too small to count with.
+        {"1e-46, F, Level End", "sheet: row 1, " + decimals},
+        {"1e-300, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        {"2e-39, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        // What would be rounded to the nearest millionth, one way or the other.
+        {"0.0000001, M, MONEY\n9, F, Level End", "sheet: row 1, " + decimals},
+        {"6.0000005, L, UFO, BonusL\n16.0000005, F, Level End", "sheet: row 1, " + decimals},
+        {"1.000005, M, MONEY\n2.0000055, M, MONEY\n9, F, Level End", "sheet: row 2, " + decimals},
+        {"1, M, MONEY\n9.00000001, F, Level End", "sheet: row 2, " + decimals},
+        {"1, M, MONEY\n12345678e-7, F, Level End", "sheet: row 2, " + decimals},
+        // However they are written, these have at most 6.
+        {"0.000001, M, MONEY\n1e-6, M, MONEY\n125e-4, M, MONEY\n5.00000000, M, MONEY\n1000e-3, M, MONEY\n99.999999, F, Level End",
+         "no fault"},
+        // A float holds both at 99.
+        {"99.000001, M, MONEY\n99, F, Level End", "sheet: row 2, cell 1: something stands beyond the level's end"},
+    };
+    for (const auto& [sheet, fault] : sheets) EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet, "sheet"); }), fault) << sheet;
+    EXPECT_EQ(ReadLevelSheet("0.000001, M, MONEY\n9, F, Level End", "sheet").moneyData.at(0).Time, 1e-6f);
+
+    // With six decimals, a deck needs its 10 blocks and a thing one block on lies in the next block, wherever they stand.
+    for (int64_t step = 0; step < 2000; ++step) {
+        const int64_t millionths = 1 + step * 39916801 % 80000000;
+        const auto at = [&](int64_t blocks, int64_t less) {
+            const int64_t written = millionths + blocks * 1000000 - less;
+            return fmt::format("{}.{:06}", written / 1000000, written % 1000000);
+        };
+        // Full blocks, the portal included.
+        std::string block;
+        for (int row = 0; row < 11; ++row) block += (row < 5 ? at(0, 0) : at(1, 0)) + ", M, MONEY\n";
+        const auto sheet = [&](int64_t less) {
+            return block + at(0, 0) + ", L, UFO, BonusL\n" + at(10, less) + ", F, Level End";
+        };
+        EXPECT_EQ(FaultOf([&] { ReadLevelSheet(sheet(0), "sheet"); }), "no fault") << at(0, 0);
+        EXPECT_TRUE(FaultOf([&] { ReadLevelSheet(sheet(1), "sheet"); }).starts_with("sheet: row 12, cell 1: a portal to a deck"))
+            << at(0, 0);
+    }
+}
+
 TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
     // An arm for each of the alien's places, and a limb level for each from 1 to 9.
     const auto numbers = [](int count) {
@@ -168,6 +212,8 @@ TEST_F(LevelSheetTest, AnArmGateListsNoMoreThanItCanUse) {
         {"Hit 3, Egg" + numbers(17), "sheet: row 1, cell 5: an arm gate uses at most 16 of these"},
         {"Egg 1, Hit" + numbers(9), "sheet: row 1, cell 5: an arm gate uses at most 8 of these"},
         {"Hit" + numbers(100000), "sheet: row 1, cell 4: an arm gate uses at most 8 of these"},
+        {"Egg" + numbers(15) + "  2", "sheet: row 1, cell 4: the numbers of a list are set apart by single blanks"},
+        {"Egg 2, Hit  5", "sheet: row 1, cell 5: the numbers of a list are set apart by single blanks"},
     };
     for (const auto& [lists, fault] : rows) {
         const std::string sheet = "5, M, AG, " + lists + "\n9, F, Level End";
@@ -213,7 +259,7 @@ TEST_F(LevelSheetTest, AStretchOfRoadHoldsWhatComesWithinReachAndSightTogether) 
     for (const auto& [runs, fault] : sheets) {
         std::string text;
         for (const Run& run : runs)
-            for (int row = 0; row < run.count; ++row) text += fmt::format("{}, M, {}\n", run.from + run.step * row, run.kind);
+            for (int row = 0; row < run.count; ++row) text += fmt::format("{:.2f}, M, {}\n", run.from + run.step * row, run.kind);
         EXPECT_EQ(FaultOf([&] { ReadLevelSheet(text + "30, F, Level End", "sheet"); }), fault) << text;
     }
 

@@ -24,15 +24,19 @@ foreach(file ${files} levels/Campaign.json levels/17.csv)
 endforeach()
 
 # Sheets that read as sheets, but ask for more than the game can play or show: a gate's label, ten bosses with their eggs, a
-# deck that would set the alien down past the end, an arm gate that asks eggs for a seventeenth arm, and five armoured gates at
-# one distance.
+# deck that would set the alien down past the end, an arm gate that asks eggs for a seventeenth arm, five armoured gates at
+# one distance, and a distance that the road holds as 0.
 set(sheet ${WORK}/assets/levels/17.csv)
 string(REPEAT " 2" 17 eggs)
 string(REPEAT "10, L, G, Power 5 1, A 20\n" 5 gates)
-foreach(row "10, L, G, Power 3e38 1" "10, L, HG, B4B4B4B4B4B4B4B4B4B4, 3" "45, L, UFO, BonusL" "10, L, AG, Egg${eggs}" "${gates}")
+foreach(row "10, L, G, Power 3e38 1" "10, L, HG, B4B4B4B4B4B4B4B4B4B4, 3" "45, L, UFO, BonusL" "10, L, AG, Egg${eggs}" "${gates}"
+        "1e-46, L, MONEY")
     file(WRITE ${sheet} "${row}\n50, F, Level End\n")
     expect_refusal("${words}levels/17.csv: row [1-5], cell [0-9]+: ${words}" --assets ${WORK}/assets)
 endforeach()
+string(REPEAT "\n" 262144 blank)
+file(WRITE ${sheet} "${blank}10, L, MONEY\n50, F, Level End\n")
+expect_refusal("${words}levels/17.csv: a sheet holds at most 262144 bytes" --assets ${WORK}/assets)
 file(COPY_FILE ${ASSETS}/levels/17.csv ${sheet})
 
 # The scripted player beside a damaged bake: the atlas lacks a picture that the start shows, then its sheets are gone. The

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "framework/extensions/TarvoStringExtensions.h"
@@ -40,6 +42,12 @@ constexpr size_t MostLimbLevelsGained = MaxLimbLevel - 1;
 constexpr float DeckLength = 10;
 /// After each loop of this many levels, money is worth more.
 constexpr int MostLevelsInALoop = 10000;
+/// Bytes. The biggest shipped sheet holds about a thousand, and 100 rows with a long comment on each need far less. Reading
+/// a sheet takes time and memory with its size, which this keeps to a few milliseconds and megabytes.
+constexpr size_t MostBytes = 256 * 1024;
+/// Distances are compared in millionths of a block as the sheet wrote them; one with more decimals would be compared as
+/// another. The least of them, a millionth, is still a float well above the least that the road can hold.
+constexpr size_t MostDecimals = 6;
 /// Spreadsheet programs begin their text with it.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -59,16 +67,24 @@ template <class Parser> Record ReadWordRow(const Cells& cells, const Cells& word
     return std::make_unique<decltype(Parser::Parse(cells))>(Parser::Parse(cells));
 }
 
+/// The words of a cell, however many blanks stand between them.
+size_t CountWords(std::string_view text) {
+    size_t words = 0;
+    for (size_t at = text.find_first_not_of(' '); at != text.npos; at = text.find_first_not_of(' ', text.find(' ', at))) ++words;
+    return words;
+}
+
 Record ReadArmGate(const Cells& cells) {
     RequireWords(cells, 1, {"Egg", "Hit"});
     for (size_t cell = 1; cell < cells.size(); ++cell) {
         // Counted before the numbers are read, which would take long for a list of millions.
         const bool isEggs = cells[cell].starts_with("Egg");
         const size_t most = isEggs ? MostArmsOfAnAlien : MostLimbLevelsGained;
-        if (size_t(std::ranges::count(cells[cell], ' ')) > most)
+        if (CountWords(cells[cell]) > most + 1)
             throw CellError(cell, fmt::format("an arm gate uses at most {} of these, one for each {}", most,
                                               isEggs ? "arm that an alien holds" : "limb level above the first"));
         const Cells tokens = Split(cells[cell], ' ');
+        if (std::ranges::count(tokens, "") > 0) throw CellError(cell, "the numbers of a list are set apart by single blanks");
         const auto isRequirement = [](const std::string& token) { return ParseNumber(token).value_or(0) >= 0.001; };
         if (tokens.size() < 2 || !std::all_of(tokens.begin() + 1, tokens.end(), isRequirement))
             throw CellError(cell, "requirements must be numbers above 0");
@@ -123,15 +139,41 @@ Record ReadRecord(const Cells& cells) {
     throw CellError(0, fmt::format("\"{}\" is no kind of row", tag));
 }
 
+/// How many decimals a number is written with, leaving out zeros at its end: 1 for "1.50", 4 for "125e-4" and 0 for "1000e-3".
+size_t WrittenDecimals(std::string_view number) {
+    if (number.starts_with('+') || number.starts_with('-')) number.remove_prefix(1);
+    const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    std::string_view exponentText = number.substr(std::min(exponentAt + 1, number.size()));
+    if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    int exponent = 0;
+    const char* end = exponentText.data() + exponentText.size();
+    const auto [stop, error] = std::from_chars(exponentText.data(), end, exponent);
+    if (!exponentText.empty() && (error != std::errc() || stop != end)) return std::numeric_limits<size_t>::max();
+
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = mantissa.substr(0, point), fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+    // The digits of the whole part and then of the fraction, up to the last that is not 0.
+    size_t digits = 0;
+    if (fraction.find_last_not_of('0') != fraction.npos)
+        digits = whole.size() + fraction.find_last_not_of('0') + 1;
+    else if (whole.find_last_not_of('0') != whole.npos)
+        digits = whole.find_last_not_of('0') + 1;
+    return size_t(std::max(int64_t(digits) - int64_t(whole.size()) - exponent, int64_t(0)));
+}
+
 Record ReadRow(std::string_view line, double& distance) {
-    Cells cells = Split(line, ',');
+    // Blank cells at the end of a row, which spreadsheet programs add to square a sheet, are left out before it is split.
+    const size_t lastFilled = line.find_last_not_of(", \t\r");
+    Cells cells = lastFilled == line.npos ? Cells{} : Split(line.substr(0, lastFilled + 1), ',');
     for (std::string& cell : cells) cell = std::string(Trim(cell));
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
     if (cells.size() <= LeadingCells) throw CellError(cells.size(), "a row needs a distance, a lane and a kind");
 
     const std::optional<double> time = ParseNumber(cells[0]);
     if (!time || *time <= 0 || *time > LongestRoad)
         throw CellError(0, fmt::format("the distance must be above 0 and at most {}", LongestRoad));
+    if (WrittenDecimals(cells[0]) > MostDecimals)
+        throw CellError(0, fmt::format("a distance is written with at most {} decimals", MostDecimals));
     const size_t lane = cells[1].size() == 1 ? std::string_view("LMRF").find(cells[1][0]) : std::string_view::npos;
     if (lane == std::string_view::npos) throw CellError(1, "the lane must be L, M, R or F");
 
@@ -156,7 +198,7 @@ void RequireSeats(const Record& record, const GroupSeats& seats) {
 }
 
 /// What a whole sheet may hold, for the game to play it within its frame and for the alien to get through it in well under
-/// three minutes. Each is about twice what the busiest sheet holds.
+/// three minutes. Each is half as much again as the busiest sheet holds or more, but for the tankers, 4 to its 3, and the portal.
 struct SheetBound {
     std::string_view what;
     size_t most;
@@ -286,17 +328,21 @@ LevelCampaign::Layouts ReadListed(const DataValue& names, const GroupSeats& seat
 }  // namespace
 
 LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName, const GroupSeats& seats, const CatchEggs& eggs) {
+    if (text.size() > MostBytes) throw AssetError(fmt::format("{}: a sheet holds at most {} bytes", fileName, MostBytes));
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Record> records;
     SheetLoad load(eggs);
     std::optional<Portal> lastPortal;
+    // As the sheet wrote it, of all that stands on the road.
+    int64_t farthest = 0;
     const auto refusal = [&](size_t row, const CellError& error) {
         return AssetError(fmt::format("{}: row {}, cell {}: {}", fileName, row + 1, error.cell + 1, error.what()));
     };
     const auto hasEnded = [&] { return !records.empty() && dynamic_cast<ParserLevelEndData*>(records.back().get()); };
-    const Cells lines = Split(text, '\n');
-    for (size_t row = 0; row < lines.size(); ++row) {
-        const std::string_view line = Trim(std::string_view(lines[row]).substr(0, lines[row].find('#')));
+    for (size_t row = 0, next = 0; next <= text.size(); ++row) {
+        std::string_view line = text.substr(next, text.find('\n', next) - next);
+        next += line.size() + 1;
+        line = Trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         try {
             if (hasEnded()) throw CellError(0, "nothing may follow the level's end");
@@ -312,9 +358,8 @@ LevelLayoutData ReadLevelSheet(std::string_view text, std::string_view fileName,
                 throw refusal(
                     lastPortal->row,
                     CellError(0, fmt::format("a portal to a deck needs {} of road after it before the level's end", DeckLength)));
-            const auto liesBeyond = [&](const Record& record) { return record->Time > records.back()->Time; };
-            if (hasEnded() && std::ranges::any_of(records, liesBeyond))
-                throw CellError(0, "something stands beyond the level's end");
+            if (hasEnded() && farthest > WrittenDistance(distance)) throw CellError(0, "something stands beyond the level's end");
+            farthest = std::max(farthest, WrittenDistance(distance));
         } catch (const CellError& error) {
             throw refusal(row, error);
         }
