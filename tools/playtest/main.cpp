@@ -118,8 +118,12 @@ int main(int argc, char** argv) {
             WallClock::Iso8601Fault fault = WallClock::Iso8601Fault::Form;
             const std::optional<DateTime> now = WallClock::ParseIso8601(text, &fault);
             if (now && *now >= TKPlayerPrefs::FromFileTime(0)) return "";
-            if (!now && fault == WallClock::Iso8601Fault::NoSuchDate) return "no such date or time of day in the calendar";
-            return "not a time of the years 1601 to 9999 such as 2030-06-01T12:00:00Z";
+            switch (now ? WallClock::Iso8601Fault::OutOfYears : fault) {
+                case WallClock::Iso8601Fault::NoSuchDate: return "no such date or time of day in the calendar";
+                case WallClock::Iso8601Fault::NoSuchOffset: return "no such offset from UTC, which runs from -23:59 to +23:59";
+                case WallClock::Iso8601Fault::LeapSecond: return "a leap second is not taken: the clock counts none";
+                default: return "not a time of the years 1601 to 9999 such as 2030-06-01T12:00:00Z";
+            }
         });
     AddChoice(parser, "--ads", request.ads, {"fill", "none", "flaky"}, "How the ad network answers; default fill");
     parser.add_flag("--render", request.render, "Draw every frame, off screen");

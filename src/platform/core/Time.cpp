@@ -70,9 +70,12 @@ TimeSpan WallClock::LocalOffset(DateTime at) {
 
 std::optional<DateTime> WallClock::ParseIso8601(std::string_view text, Iso8601Fault* fault) {
     using namespace std::chrono;
-    // Whether the text has the form, and whether its numbers name a day and a time of day that there are.
+    // Whether the text has the form, whether its numbers name a day and a time of day that there are, and whether its offset is
+    // one; a number counts against the flag that `fits` points to.
     bool valid = true;
     bool exists = true;
+    bool offsetExists = true;
+    bool* fits = &exists;
     auto skip = [&](char expected) {
         if (!text.starts_with(expected)) return false;
         text.remove_prefix(1);
@@ -86,7 +89,7 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text, Iso8601Fa
             value = value * 10 + (text[0] - '0');
             text.remove_prefix(1);
         }
-        exists = exists && value <= max;
+        *fits = *fits && value <= max;
         return value;
     };
     auto numberAfter = [&](char separator, int max) {
@@ -104,9 +107,11 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text, Iso8601Fa
 
     year_month_day date{year(number(4, 9999)), month(numberAfter('-', 12)), day(numberAfter('-', 31))};
     seconds time{};
+    int second = 0;
     if (skip('T')) {
         time = hoursAndMinutes();
-        if (skip(':')) time += seconds(number(2, 59));
+        if (skip(':')) second = number(2, 60);
+        fits = &offsetExists;
         if (skip('+'))
             time -= hoursAndMinutes();
         else if (skip('-'))
@@ -116,7 +121,13 @@ std::optional<DateTime> WallClock::ParseIso8601(std::string_view text, Iso8601Fa
     }
     if (!valid || !text.empty()) return refuse(Iso8601Fault::Form);
     if (!exists || !date.ok()) return refuse(Iso8601Fault::NoSuchDate);
-    const DateTime moment = sys_days(date) + time;
+    if (!offsetExists) return refuse(Iso8601Fault::NoSuchOffset);
+    if (second == 60) {
+        // Only 23:59 UTC, wherever the offset puts it in local time, ends with a leap second when there is one.
+        const minutes utcMinute = (duration_cast<minutes>(time) + days(1)) % days(1);
+        return refuse(utcMinute == 23h + 59min ? Iso8601Fault::LeapSecond : Iso8601Fault::NoSuchDate);
+    }
+    const DateTime moment = sys_days(date) + time + seconds(second);
     if (!HasFourDigitYear(moment)) return refuse(Iso8601Fault::OutOfYears);
     return moment;
 }

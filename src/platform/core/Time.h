@@ -50,6 +50,10 @@ enum class Iso8601Fault {
     Form,
     /// Of the form, but a day or a time of day that the calendar lacks, such as 2031-02-29 or 24:00.
     NoSuchDate,
+    /// An offset from UTC beyond 23 hours or 59 minutes, such as +24:00 or +00:60.
+    NoSuchOffset,
+    /// The second 60 of the last minute of a UTC day, which only a leap second has; the clock counts none.
+    LeapSecond,
     /// A moment outside the years 0000 to 9999.
     OutOfYears,
 };

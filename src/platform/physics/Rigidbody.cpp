@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
 
 void Rigidbody::SetKinematic(bool value) {
     if (kinematic == value) return;
@@ -33,5 +34,9 @@ void Rigidbody::AddForce(Vec3 force) {
 }
 
 void Rigidbody::OnEnable() {
+    // The colliders below may have stood still as parts of another body, or of none.
+    Owner().LookForContactsAgain();
     if (!kinematic) PhysicsWorld::Get().dynamics.Release(*this);
 }
+
+void Rigidbody::OnDisable() { Owner().LookForContactsAgain(); }

@@ -28,6 +28,7 @@ private:
     friend class Dynamics;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     bool kinematic = true;
     bool useGravity = true;

@@ -179,6 +179,10 @@ public:
     bool HearsTriggers() const;
     /// For physics: from now on this object's components get `OnMoved`.
     void ReportMoves() { reportsMoves = true; }
+    /// For physics: a component that hears triggers or a body has come or gone. The colliders here and below, which may be its
+    /// body's, take note as of a move, so that who hears them and whose body they are is read again and their contacts are
+    /// looked for again.
+    void LookForContactsAgain();
 
 private:
     friend class Scene;
@@ -199,9 +203,6 @@ private:
     }
     void UpdateWorldPose() const;
     void MarkPoseStale();
-    /// A component that hears triggers has come: the colliders here and below, which may be its body's, take note as of a move,
-    /// so that the contacts that nobody heard are looked for again.
-    void LookForContactsAgain();
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<GameObject*>& Siblings() const;
     void Link(GameObject* newParent, Scene& newScene);

@@ -106,6 +106,19 @@ TEST_F(PhysicsTest, AContactIsHeardFromEitherSideAndByALateListenerAsItGoesOn) {
     GameObject& plank = Place("Plank", {10, 0, 5}, false);
     plank.Add<Rigidbody>();
     Place("Armour", {10, 0, 5});
+    // Parts that stand in a zone while their body changes: the listener above the hold becomes its body, and the boat's body
+    // goes, which leaves the hull to the listening ship.
+    GameObject& carrier = GameObject::Create("Carrier").SetPosition({15, 0, 5});
+    Witness& carrierSaw = carrier.Add<Witness>();
+    Place("Hold", {15, 0, 5}).SetParent(carrier);
+    Place("Crate", {15, 0, 5});
+    GameObject& ship = GameObject::Create("Ship").SetPosition({20, 0, 5});
+    ship.Add<Rigidbody>();
+    Witness& shipSaw = ship.Add<Witness>();
+    GameObject& boat = ship.CreateChild("Boat");
+    boat.Add<Rigidbody>();
+    Place("Hull", {20, 0, 5}).SetParent(boat);
+    Place("Buoy", {20, 0, 5});
 
     for (float z : {0.f, 5.f}) {
         body.SetPosition({0, 0, z});
@@ -113,14 +126,19 @@ TEST_F(PhysicsTest, AContactIsHeardFromEitherSideAndByALateListenerAsItGoesOn) {
         RunFrames(3);
     }
     Witness& plankSaw = plank.Add<Witness>();
+    carrier.Add<Rigidbody>();
+    Destroy(boat.GetComponent<Rigidbody>());
     RunFrames(3);
-    for (GameObject* object : {&body, &runner, &plank}) object->Translate({0, 0, 5});
+    for (GameObject* object : {&body, &runner, &plank, &carrier, &ship}) object->Translate({0, 0, 5});
     RunFrames(3);
 
     EXPECT_EQ(bodySaw.story, "+Zone-Zone");
     EXPECT_EQ(gateSaw.story, "+Runner-Runner");
     EXPECT_EQ(plankSaw.story, "-Armour");
     EXPECT_GT(plankSaw.stays, 3);
+    for (const Witness* saw : {&carrierSaw, &shipSaw}) EXPECT_GT(saw->stays, 3) << saw->Owner().Name();
+    EXPECT_EQ(carrierSaw.story, "+Crate-Crate");
+    EXPECT_EQ(shipSaw.story, "+Buoy-Buoy");
 }
 
 TEST_F(PhysicsTest, WhatACallbackSwitchesOffOrDestroysReportsNothingMore) {
@@ -165,6 +183,20 @@ TEST_F(PhysicsTest, LooseBodiesLandOnTheGroundOrOnSceneryAndReplayExactly) {
     EXPECT_NEAR(ends[1].y, 0.5f, 0.05f);
     EXPECT_NEAR(ends[2].y, 4.5f, 0.05f);
     EXPECT_TRUE(std::equal(ends.begin(), ends.begin() + 3, ends.begin() + 3));
+}
+
+TEST_F(PhysicsTest, LooseBodiesLandOnASolidColliderJustWhileItHasNoBody) {
+    GameObject& joins = Place("Joins", vec::Zero, false).SetLocalScale(2);
+    GameObject& leaves = Place("Leaves", {10, 0, 0}, false).SetLocalScale(2);
+    leaves.Add<Rigidbody>();
+    RunFrames(3);
+    joins.Add<Rigidbody>();
+    Destroy(leaves.GetComponent<Rigidbody>());
+    // Over the one that has become a body a ball falls to the ground; over the other it lands on top.
+    std::pair<GameObject*, float> balls[] = {{&Place("Ball", {0, 4, 0}, false), 0.5f}, {&Place("Ball", {10, 4, 0}, false), 1.5f}};
+    for (auto [ball, landing] : balls) ball->Add<Rigidbody>().SetKinematic(false);
+    RunSeconds(3);
+    for (auto [ball, landing] : balls) EXPECT_NEAR(ball->Position().y, landing, 0.05f) << ball->Position().x;
 }
 
 TEST_F(PhysicsTest, ALooseBodyFollowsGravityTeleportsAndItsKinematicFlag) {
