@@ -20,6 +20,7 @@
 #include "platform/core/Assets.h"
 #include "platform/device/NotificationService.h"
 #include "platform/device/Prefs.h"
+#include "platform/device/PrefsStore.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
 #include "support/Unchangeable.h"
@@ -465,6 +466,8 @@ TEST_F(DamagedSaveTest, RemindersThatCannotBeWrittenAsTheGameLeavesAreWrittenWhi
         std::error_code missing;
         return fs::exists(file, missing) ? nlohmann::json::parse(Assets::ReadFile(file)).size() : 0;
     };
+    // The store's writer is let finish first: a write cut short by the lock fails in other ways than one that it refuses.
+    PrefsStore::Get().Flush();
     Unchangeable readOnly(folder.Path());
     if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
 
