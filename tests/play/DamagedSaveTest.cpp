@@ -20,6 +20,8 @@
 #include "platform/core/Assets.h"
 #include "platform/device/NotificationService.h"
 #include "platform/device/Prefs.h"
+#include "platform/device/PrefsFile.h"
+#include "platform/device/PrefsStore.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/GameTest.h"
 #include "support/Unchangeable.h"
@@ -279,7 +281,7 @@ void MakeSocket(const fs::path& path) {
 }
 
 /// What may stand at a name in the data folder.
-enum class Entry { Sound, Damaged, Pipe, Socket, Folder, LinkToNothing, LinkToAFile };
+enum class Entry { Sound, Damaged, Huge, Pipe, Socket, Folder, LinkToNothing, LinkToAFolder, LinkInside, LinkOutside };
 
 fs::file_type TypeOf(Entry entry) {
     switch (entry) {
@@ -287,10 +289,15 @@ fs::file_type TypeOf(Entry entry) {
         case Entry::Socket: return fs::file_type::socket;
         case Entry::Folder: return fs::file_type::directory;
         case Entry::LinkToNothing:
-        case Entry::LinkToAFile: return fs::file_type::symlink;
+        case Entry::LinkToAFolder:
+        case Entry::LinkInside:
+        case Entry::LinkOutside: return fs::file_type::symlink;
         default: return fs::file_type::regular;
     }
 }
+
+/// Far beyond any bound of the game's, and beyond memory: sparse, as a damaged file system may leave one.
+constexpr uintmax_t HugeBytes = uintmax_t(1) << 40;
 
 /// The game's files, with what is inside a sound one.
 const std::map<std::string, std::string> GameFiles = {
@@ -298,31 +305,76 @@ const std::map<std::string, std::string> GameFiles = {
     {"prefs.json.tmp", ""}, {"prefs.json.bak.tmp", ""}, {"notifications.json.tmp", ""},
 };
 
-/// Puts the entry at the path. A link to a file points outside the folder, at `theirs`.
-void Make(const fs::path& path, Entry entry, const fs::path& theirs) {
+/// Where a link of that kind at the path leads: a sound file of the same kind in the folder, or in `elsewhere`.
+fs::path TargetOf(const fs::path& path, Entry entry, const fs::path& elsewhere) {
+    const std::string name = path.filename().string();
+    if (entry == Entry::LinkInside) return path.parent_path() / ("mine-" + name);
+    if (entry == Entry::LinkOutside) return elsewhere / name;
+    if (entry == Entry::LinkToAFolder) return elsewhere;
+    return path.parent_path() / "nowhere";
+}
+
+/// Puts the entry at the path, and what a link leads to where it leads.
+void Make(const fs::path& path, Entry entry, const fs::path& elsewhere = {}) {
+    const fs::path target = TargetOf(path, entry, elsewhere);
     switch (entry) {
         case Entry::Sound: std::ofstream(path) << GameFiles.at(path.filename().string()); break;
         case Entry::Damaged: std::ofstream(path) << "{ broken"; break;
+        case Entry::Huge:
+            std::ofstream(path) << "";
+            fs::resize_file(path, HugeBytes);
+            break;
         case Entry::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
         case Entry::Socket: MakeSocket(path); break;
         case Entry::Folder: fs::create_directory(path); break;
-        case Entry::LinkToNothing: fs::create_symlink(path.parent_path() / "nowhere", path); break;
-        case Entry::LinkToAFile: fs::create_symlink(theirs, path); break;
+        case Entry::LinkInside:
+        case Entry::LinkOutside: std::ofstream(target) << GameFiles.at(path.filename().string()); [[fallthrough]];
+        case Entry::LinkToNothing:
+        case Entry::LinkToAFolder: fs::create_symlink(target, path); break;
     }
 }
 
-// What a player's data folder may hold in place of the game's files: pipes, sockets, folders and links, even links to
-// nothing. None is opened or followed, as a pipe would keep the game waiting for ever and a link would be replaced while
-// its target stayed behind. Each is moved aside with a warning, and the game starts and saves as on a first day.
-TEST_F(DamagedSaveTest, WhatIsNoFileInTheDataFolderIsSetAsideUnopened) {
-    for (const Entry entry : {Entry::Pipe, Entry::Socket, Entry::Folder, Entry::LinkToNothing, Entry::LinkToAFile}) {
-        SCOPED_TRACE(int(entry));
+/// Which file it is, and how long.
+std::pair<ino_t, uintmax_t> Identity(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? std::pair{status.st_ino, uintmax_t(status.st_size)}
+                                            : std::pair{ino_t(), uintmax_t()};
+}
+
+// Each kind of entry at each name of the player's files and their temporary files. What is no plain file, a link to none
+// or to nothing included, is moved aside unopened with a warning, as a pipe would keep the game waiting for ever; and the
+// game starts and saves as on a first day. A file larger than the game could have written is damaged. A link that leads
+// to a plain file, in the folder or outside it, is the player's file: read and written through, whole, with the link left
+// where it is. A temporary name is the game's own, so that a link there is moved aside whatever it leads to.
+TEST_F(DamagedSaveTest, EachKindOfEntryAtEachNameOfThePlayersFilesIsReadOrSetAside) {
+    enum class Becomes { SetAside, Damaged, Rotated, WrittenThrough };
+    const auto becomes = [](Entry entry, const std::string& name) {
+        if (entry == Entry::Huge) return name == "analytics.jsonl" ? Becomes::Rotated : Becomes::Damaged;
+        if ((entry == Entry::LinkInside || entry == Entry::LinkOutside) && !name.ends_with(".tmp"))
+            return Becomes::WrittenThrough;
+        return Becomes::SetAside;
+    };
+    enum Names { Players = 1, Temporaries = 2, All = 3 };
+    const std::pair<Entry, int> rows[] = {
+        {Entry::Huge, Players},
+        {Entry::Pipe, All},
+        {Entry::Socket, All},
+        {Entry::Folder, All},
+        {Entry::LinkToNothing, All},
+        {Entry::LinkToAFolder, All},
+        {Entry::LinkInside, Players},
+        {Entry::LinkOutside, Players},
+        {Entry::LinkOutside, Temporaries},
+    };
+    for (const auto& [entry, names] : rows) {
+        SCOPED_TRACE(fmt::format("entry {} at names {}", int(entry), names));
         TempDir folder, elsewhere;
-        const fs::path theirs = elsewhere.Path() / "theirs";
-        std::ofstream(theirs) << "theirs";
         std::vector<fs::path> pipes;
+        std::map<std::string, std::pair<ino_t, uintmax_t>> before;
         for (const auto& [name, content] : GameFiles) {
-            Make(folder.Path() / name, entry, theirs);
+            if (!(names & (name.ends_with(".tmp") ? Temporaries : Players))) continue;
+            Make(folder.Path() / name, entry, elsewhere.Path());
+            before[name] = Identity(folder.Path() / name);
             if (entry == Entry::Pipe) pipes.push_back(folder.Path() / name);
         }
         PipeWatch watch(pipes);
@@ -333,16 +385,137 @@ TEST_F(DamagedSaveTest, WhatIsNoFileInTheDataFolderIsSetAsideUnopened) {
         RunSeconds(1);
         app->SetPaused(true);
         EXPECT_EQ(watch.Opened(), std::set<std::string>{});
-        for (const auto& [name, content] : GameFiles) {
+        int setAside = 0, damaged = 0;
+        for (const auto& [name, identity] : before) {
+            SCOPED_TRACE(name);
             const fs::path path = folder.Path() / name;
-            const fs::path aside = path.string() + ".aside-1";
-            EXPECT_EQ(fs::symlink_status(aside).type(), TypeOf(entry)) << aside;
-            EXPECT_EQ(CountLogged(path.string() + " is no file; it is kept as " + aside.string()), 1) << name;
-            const bool ours = !name.ends_with(".tmp");
-            EXPECT_EQ(fs::symlink_status(path).type(), ours ? fs::file_type::regular : fs::file_type::not_found) << name;
+            const fs::path aside = path.string() + ".aside-1", kept = path.string() + ".damaged-1";
+            switch (becomes(entry, name)) {
+                case Becomes::SetAside:
+                    ++setAside;
+                    EXPECT_EQ(fs::symlink_status(aside).type(), TypeOf(entry));
+                    EXPECT_EQ(CountLogged(path.string() + " is no file; it is kept as " + aside.string()), 1);
+                    EXPECT_EQ(fs::symlink_status(path).type(),
+                              name.ends_with(".tmp") ? fs::file_type::not_found : fs::file_type::regular);
+                    break;
+                case Becomes::Damaged:
+                    ++damaged;
+                    EXPECT_EQ(Identity(kept), identity);
+                    EXPECT_EQ(CountLogged(path.string() + " cannot be read; it is kept as " + kept.string()), 1);
+                    EXPECT_LT(Identity(path).second, HugeBytes);
+                    break;
+                case Becomes::Rotated:
+                    EXPECT_EQ(Identity(folder.Path() / "analytics.1.jsonl"), identity);
+                    EXPECT_GT(fs::file_size(path), 0u);
+                    break;
+                case Becomes::WrittenThrough: {
+                    std::error_code notALink;
+                    const fs::path target = TargetOf(path, entry, elsewhere.Path());
+                    EXPECT_EQ(fs::read_symlink(path, notALink), target);
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+                    EXPECT_NE(Identity(path), identity);
+                    break;
+                }
+            }
         }
-        EXPECT_EQ(CountLogged("is no file; it is kept as") - warned, int(GameFiles.size()));
-        EXPECT_EQ(Assets::ReadFile(theirs), "theirs");
+        EXPECT_EQ(CountLogged("is no file; it is kept as") - warned, setAside);
+        EXPECT_EQ(TakeError("cannot be read; it is kept as"), damaged);
+        app.reset();
+    }
+}
+
+// Players keep their progress where they like, through a link, and a damaged file system may leave a file of any size.
+// A link that leads to a plain file, in the folder or outside it, is the progress, which goes on through it with the link
+// left in place, whatever copy stands beside it; a file past any size that the game writes is damaged, and the last good
+// copy is taken, as it is for a link to nothing.
+TEST_F(DamagedSaveTest, ProgressGoesOnThroughALinkAndFromTheLastGoodCopyOfAFileOfAnySize) {
+    // The store of a game at that level, as the game writes it.
+    const auto savedAt = [this](int level) {
+        TempDir folder;
+        NewApplication({.dataDir = folder.Path()});
+        Prefs::SetInt("CurrentLevel", level);
+        Prefs::SetInt("IsTutorialFinished", 1);
+        app.reset();
+        return Assets::ReadFile(folder.Path() / "prefs.json");
+    };
+    const std::string at55 = savedAt(55), at54 = savedAt(54);
+    struct Case {
+        const char* name;
+        /// Makes the folder's files, with the folder and a place outside it.
+        std::function<void(const fs::path&, const fs::path&)> make;
+        int level;
+        /// A name that must still be a link once the game has saved.
+        const char* link = nullptr;
+        int damaged = 0;
+        int setAside = 0;
+        bool fromCopy = false;
+    };
+    const auto write = [](const fs::path& path, const std::string& text) { std::ofstream(path) << text; };
+    const auto huge = [](const fs::path& path) {
+        std::ofstream(path) << "";
+        fs::resize_file(path, HugeBytes);
+    };
+    const Case cases[] = {
+        {"HugeWithACopy",
+         [&](const fs::path& in, const fs::path&) { huge(in / "prefs.json"), write(in / "prefs.json.bak", at55); }, 55, nullptr,
+         1, 0, true},
+        {"LinkInTheFolder",
+         [&](const fs::path& in, const fs::path&) {
+             write(in / "mine.json", at55), fs::create_symlink("mine.json", in / "prefs.json");
+         },
+         55, "prefs.json"},
+        {"LinkInTheFolderWithAnOlderCopy",
+         [&](const fs::path& in, const fs::path&) {
+             write(in / "mine.json", at55), write(in / "prefs.json.bak", at54);
+             fs::create_symlink(in / "mine.json", in / "prefs.json");
+         },
+         55, "prefs.json"},
+        {"LinkOutside",
+         [&](const fs::path& in, const fs::path& out) {
+             write(out / "mine.json", at55), fs::create_symlink(out / "mine.json", in / "prefs.json");
+         },
+         55, "prefs.json"},
+        {"LinkOutsideWithAnOlderCopy",
+         [&](const fs::path& in, const fs::path& out) {
+             write(out / "mine.json", at55), write(in / "prefs.json.bak", at54);
+             fs::create_symlink(out / "mine.json", in / "prefs.json");
+         },
+         55, "prefs.json"},
+        {"CopyLinkedOutside",
+         [&](const fs::path& in, const fs::path& out) {
+             write(out / "copy.json", at55), fs::create_symlink(out / "copy.json", in / "prefs.json.bak");
+         },
+         55, "prefs.json.bak", 0, 0, true},
+        {"LinkToNothingWithACopy",
+         [&](const fs::path& in, const fs::path& out) {
+             write(in / "prefs.json.bak", at54), fs::create_symlink(out / "gone.json", in / "prefs.json");
+         },
+         54, nullptr, 0, 1, true},
+        {"LinkToAHugeFileWithACopy",
+         [&](const fs::path& in, const fs::path& out) {
+             huge(out / "mine.json"), write(in / "prefs.json.bak", at54);
+             fs::create_symlink(out / "mine.json", in / "prefs.json");
+         },
+         54, nullptr, 1, 0, true},
+    };
+    for (const Case& situation : cases) {
+        SCOPED_TRACE(situation.name);
+        TempDir folder, elsewhere;
+        situation.make(folder.Path(), elsewhere.Path());
+        const int warned = CountLogged("is no file; it is kept as");
+
+        NewApplication({.dataDir = folder.Path(), .now = DefaultOptions().now});
+        StartGame({.sheet = Sheet, .newPlayer = true});
+        EXPECT_EQ(SaveData::CurrentLevel(), situation.level);
+        Prefs::SetString("Then", "on");
+        app->SetPaused(true);
+        Prefs::Values stored = PrefsFile::Parse(Assets::ReadFile(folder.Path() / "prefs.json")).value();
+        EXPECT_EQ(stored["CurrentLevel"], Prefs::Value(situation.level));
+        EXPECT_EQ(stored["Then"], Prefs::Value("on"));
+        if (situation.link) EXPECT_TRUE(fs::is_symlink(folder.Path() / situation.link));
+        EXPECT_EQ(TakeError("cannot be read; it is kept as"), situation.damaged);
+        EXPECT_EQ(TakeError("Loaded the last good copy"), int(situation.fromCopy));
+        EXPECT_EQ(CountLogged("is no file; it is kept as") - warned, situation.setAside);
         app.reset();
     }
 }
@@ -413,8 +586,8 @@ bool WaitsForAPipe(pid_t thread) {
 }
 
 // Someone may put a pipe in the place of a file at any moment, also between the game's look at it and its opening. No
-// start waits for it: here one thread swaps a pipe and a sound file at the names of the files that a start reads, and
-// lets go of any start that it finds waiting.
+// start waits for it, and none takes the sound file for a damaged one: here one thread swaps a pipe and a sound file at
+// the names of the files that a start reads, and lets go of any start that it finds waiting.
 TEST_F(DamagedSaveTest, APipeSwappedInAsTheGameStartsKeepsItWaitingNever) {
     TempDir folder;
     const std::vector<std::string> names = {"prefs.json", "notifications.json"};
@@ -448,8 +621,8 @@ TEST_F(DamagedSaveTest, APipeSwappedInAsTheGameStartsKeepsItWaitingNever) {
     stopping = true;
     swapper.join();
     EXPECT_EQ(waits, 0);
-    // A file that was swapped out just as it was read may be kept as damaged.
-    TakeError("cannot be read; it is kept as");
+    // Each file that was read was whole, and none is called damaged for what stood at its name a moment later.
+    EXPECT_EQ(TakeError("cannot be read"), 0);
 }
 
 // The reminders are written as the game goes away. One that cannot be written then is tried again while it is away, when
@@ -465,6 +638,8 @@ TEST_F(DamagedSaveTest, RemindersThatCannotBeWrittenAsTheGameLeavesAreWrittenWhi
         std::error_code missing;
         return fs::exists(file, missing) ? nlohmann::json::parse(Assets::ReadFile(file)).size() : 0;
     };
+    // The store's writer is let finish first: a write cut short by the lock fails in other ways than one that it refuses.
+    PrefsStore::Get().Flush();
     Unchangeable readOnly(folder.Path());
     if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
 

@@ -88,7 +88,8 @@ bool Play(const Request& request) {
     if (!request.reportFile.empty()) {
         auto report = recorder.Report(spotter.Seen(), MillisecondsSince(start) / 1000);
         report["first_frame_ms"] = RoundToInt(firstFrameMs.value_or(0));
-        WriteFileAtomically(request.reportFile, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        for (const MovedAside& moved : WriteFileAtomically(request.reportFile, text).setAside) LogMovedAside(moved);
     }
     if (recorder.LevelsBehind() < request.levels) ReportStall(request, recorder);
     if (!recorder.Errors().empty()) fmt::print(stderr, "{} unexpected errors in the log\n", recorder.Errors().size());

@@ -60,6 +60,8 @@ void TarvoDataTools::Delete(std::string_view fileName) { std::filesystem::remove
 
 std::string TarvoDataTools::Read(std::string_view fileName) { return Assets::ReadFile(PathOf(fileName)); }
 
-void TarvoDataTools::Write(std::string_view fileName, std::string_view text) { WriteFileAtomically(PathOf(fileName), text); }
+void TarvoDataTools::Write(std::string_view fileName, std::string_view text) {
+    for (const MovedAside& moved : WriteFileAtomically(PathOf(fileName), text).setAside) LogMovedAside(moved);
+}
 
 }  // namespace Tarvo::Data

@@ -37,12 +37,19 @@ std::string Assets::ReadFile(const std::filesystem::path& path) {
     struct stat status {};
     std::string text;
     bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (read) text.reserve(size_t(status.st_size));
     char block[1 << 16];
-    for (ssize_t got = 1; read && got != 0;) {
-        got = ::read(file, block, sizeof block);
-        if (got > 0) text.append(block, size_t(got));
-        read = got >= 0 || errno == EINTR;
+    try {
+        if (read) text.reserve(size_t(status.st_size));
+        for (ssize_t got = 1; read && got != 0;) {
+            got = ::read(file, block, sizeof block);
+            if (got > 0) text.append(block, size_t(got));
+            read = got >= 0 || errno == EINTR;
+        }
+    } catch (const std::bad_alloc&) {
+        // A file larger than memory, as a damaged file system may leave, is as unreadable as any.
+        read = false;
+    } catch (const std::length_error&) {
+        read = false;
     }
     close(file);
     if (!read) throw AssetError(path.string() + ": cannot be read");

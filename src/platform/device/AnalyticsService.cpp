@@ -1,7 +1,5 @@
 #include "platform/device/AnalyticsService.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,43 +74,40 @@ void AnalyticsService::Append(const std::string& line) {
     const std::filesystem::path& folder = Application::Current().Options().dataDir;
     if (folder.empty()) return;
     const std::filesystem::path path = folder / "analytics.jsonl";
-    // Opening a pipe could wait for ever, and writing to one that nobody reads, once it is full; a folder cannot be written,
-    // and a link is not followed.
-    try {
-        SetAsideIfForeign(path);
-    } catch (const std::filesystem::filesystem_error&) {
-        return WarnOfLoss(path);
-    }
-    std::error_code failure;
-    if (uintmax_t size = std::filesystem::file_size(path, failure); !failure && size >= MaxFileBytes) Rotate(path);
+    // Only ever a plain file: opening a pipe could wait for ever, and writing to one that nobody reads, once it is full.
+    // Read too, to see how the last line ended.
+    PlayerFile file = OpenPlayerFile(path, true);
+    if (file.found == Found::SetAside) file = OpenPlayerFile(path, true);
+    // Made afresh where the old one was, so that a link to that place leads to the new one.
+    if (const std::filesystem::path written = file.file; file.descriptor >= 0 && file.size >= MaxFileBytes && Rotate(written))
+        file = OpenPlayerFile(written, true);
+    if (file.descriptor < 0) return WarnOfLoss(path);
 
-    // Never through a link, which could point anywhere. Read too, to see how the last line ended.
-    const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     std::string text = line + '\n';
     // A line that a kill cut short is ended, so that it costs only itself.
-    struct stat status {};
     char last = '\n';
-    if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0 && pread(file, &last, 1, status.st_size - 1) == 1 &&
-        last != '\n')
+    if (file.size > 0 && pread(file.descriptor, &last, 1, off_t(file.size) - 1) == 1 && last != '\n')
         text.insert(text.begin(), '\n');
-    bool written = file >= 0;
+    bool written = true;
     for (size_t done = 0; written && done < text.size();) {
-        ssize_t count = write(file, text.data() + done, text.size() - done);
+        ssize_t count = write(file.descriptor, text.data() + done, text.size() - done);
         if (count > 0) done += size_t(count);
         written = count > 0 || (count < 0 && errno == EINTR);
     }
-    if (file >= 0) close(file);
     if (!written) WarnOfLoss(path);
 }
 
-void AnalyticsService::Rotate(const std::filesystem::path& path) {
-    const std::filesystem::path rotated = path.parent_path() / "analytics.1.jsonl";
+bool AnalyticsService::Rotate(const std::filesystem::path& file) {
+    // Beside the file that is written, so that a link to it goes on leading to the new lines.
+    const std::filesystem::path rotated = file.parent_path() / "analytics.1.jsonl";
     try {
-        SetAsideIfForeign(rotated);
-        std::filesystem::rename(path, rotated);
+        if (auto moved = SetAsideIfForeign(rotated)) LogMovedAside(*moved);
+        std::filesystem::rename(file, rotated);
+        return true;
     } catch (const std::filesystem::filesystem_error& failure) {
         if (!std::exchange(rotationWarned, true))
-            Log::Warning("Cannot rotate {}, which goes on growing: {}", path.string(), failure.what());
+            Log::Warning("Cannot rotate {}, which goes on growing: {}", file.string(), failure.what());
+        return false;
     }
 }
 

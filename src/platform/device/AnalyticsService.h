@@ -56,7 +56,8 @@ private:
 
     void Record(std::string_view event, const Fields& fields);
     void Append(const std::string& line);
-    void Rotate(const std::filesystem::path& path);
+    /// Renames the plain file to analytics.1.jsonl beside it, and returns whether it did.
+    bool Rotate(const std::filesystem::path& file);
     void WarnOfLoss(const std::filesystem::path& path);
 
     bool warned = false;

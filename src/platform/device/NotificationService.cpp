@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/core/Assets.h"
 #include "platform/device/DeviceOverlay.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Application.h"
@@ -174,31 +173,13 @@ void NotificationService::OnApplicationPause(bool paused) {
 
 void NotificationService::Load() {
     const fs::path path = FilePath();
-    std::error_code error;
-    if (path.empty() || !fs::exists(fs::symlink_status(path, error))) return;
-    if (!IsForeign(path)) {
-        try {
-            if (auto read = Parse(Assets::ReadFile(path))) {
-                scheduled = std::move(*read);
-                return;
-            }
-        } catch (const AssetError&) {
-            // Unreadable is as bad as damaged, unless something else was put in its place meanwhile.
-        }
-    }
-
-    // Kept for a look at what went wrong, as a damaged store is; what is no file is kept as what stands in the way is.
-    const bool foreign = IsForeign(path);
-    try {
-        const fs::path aside = MoveAside(path, foreign ? "aside" : "damaged");
-        if (foreign)
-            LogMovedAside({path, aside});
-        else
-            Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.string());
-    } catch (const fs::filesystem_error& failure) {
-        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), failure.code().message());
-    }
-    unsaved = true;
+    if (path.empty()) return;
+    std::optional<std::vector<LocalNotification>> read;
+    const FileReading reading = ReadPlayerFile(path, [&read](std::string_view text) { return (read = Parse(text)).has_value(); });
+    if (reading.found == Found::PlainFile) scheduled = std::move(*read);
+    if (reading.found == Found::Stuck)
+        Log::Error("{} cannot be read, nor set aside ({}); it will be replaced", path.string(), reading.failure);
+    unsaved = reading.found == Found::SetAside || reading.found == Found::Stuck;
 }
 
 std::optional<std::vector<LocalNotification>> NotificationService::Parse(std::string_view text) {
@@ -222,10 +203,11 @@ std::string NotificationService::Serialize(const std::vector<LocalNotification>&
 void NotificationService::Flush() {
     if (!unsaved || FilePath().empty()) return;
     try {
-        WriteFileAtomically(FilePath(), Serialize(scheduled));
+        for (const MovedAside& moved : WriteFileAtomically(FilePath(), Serialize(scheduled)).setAside) LogMovedAside(moved);
         unsaved = false;
         lastFailure.clear();
-    } catch (const std::system_error& fault) {
+    } catch (const WriteFailure& fault) {
+        for (const MovedAside& moved : fault.setAside) LogMovedAside(moved);
         // Tried again a little later; a fault that lasts is told once.
         retryWait = RetryPause;
         if (fault.what() != std::exchange(lastFailure, fault.what()))

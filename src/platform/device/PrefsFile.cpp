@@ -3,7 +3,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -87,27 +86,13 @@ Prefs::Values PrefsFile::Load() {
 }
 
 std::optional<Prefs::Values> PrefsFile::LoadOrSetAside(const fs::path& file) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
-    if (!IsForeign(file)) {
-        try {
-            if (auto values = Parse(Assets::ReadFile(file))) return values;
-        } catch (const AssetError&) {
-            // Unreadable is as bad as damaged, unless something else was put in its place meanwhile.
-        }
-    }
-
-    // Kept for a look at what went wrong: under a name that tells a file of ours that is damaged from what is no file.
-    const bool foreign = IsForeign(file);
-    try {
-        const fs::path aside = MoveAside(file, foreign ? "aside" : "damaged");
-        if (foreign)
-            LogMovedAside({file, aside});
-        else
-            Log::Error("{} cannot be read; it is kept as {}", file.string(), aside.string());
-    } catch (const fs::filesystem_error& failure) {
+    std::optional<Prefs::Values> values;
+    const FileReading reading =
+        ReadPlayerFile(file, [&values](std::string_view text) { return (values = Parse(text)).has_value(); });
+    if (reading.found == Found::PlainFile) return values;
+    if (reading.found == Found::Stuck) {
         blocked = true;
-        Log::Error("{} cannot be read, nor set aside ({}); progress will not be saved", file.string(), failure.code().message());
+        Log::Error("{} cannot be read, nor set aside ({}); progress will not be saved", file.string(), reading.failure);
     }
     return std::nullopt;
 }
@@ -196,7 +181,14 @@ void PrefsFile::WriteLoop() {
         std::string backupFailure;
         std::vector<MovedAside> movedAside;
         try {
-            if (due) backupFailure = WriteFileAtomically(path, Serialize(stored), backupPath, &movedAside);
+            if (due) {
+                Replaced replaced = WriteFileAtomically(path, Serialize(stored), backupPath);
+                backupFailure = std::move(replaced.backupFailure);
+                movedAside = std::move(replaced.setAside);
+            }
+        } catch (const WriteFailure& error) {
+            failure = error.what();
+            movedAside = error.setAside;
         } catch (const std::exception& error) {
             failure = error.what();
         }

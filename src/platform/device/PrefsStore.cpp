@@ -29,7 +29,11 @@ void PrefsStore::Run(Phase phase) {
 }
 
 void PrefsStore::OnApplicationPause(bool paused) {
-    if (!paused || !file) return;
+    if (paused) Flush();
+}
+
+void PrefsStore::Flush() {
+    if (!file) return;
     WriteChanges();
     file->Flush();
     saveFailing = file->Failing();

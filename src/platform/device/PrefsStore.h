@@ -16,6 +16,8 @@ public:
     void Open(const std::filesystem::path& folder);
     void Run(Phase phase) override;
     void OnApplicationPause(bool paused) override;
+    /// Hands what changed to the writer, and waits until it is written or has failed once more.
+    void Flush();
 
     /// True from the end of a frame in which a write was seen to fail, or the file was found not to be writable at all,
     /// until a write succeeds. Failed writes go on being tried.

@@ -144,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderSpoil{"FolderForTheTemporaryFile", FolderIn("prefs.json.tmp"), "prefs.json.tmp.aside-1"},
                     FolderSpoil{"FolderForTheBackupsTemporaryFile", FolderIn("prefs.json.bak.tmp"), "prefs.json.bak.tmp.aside-1"},
                     FolderSpoil{"LinkForTheTemporaryFile", LinkIn("prefs.json.tmp")},
-                    FolderSpoil{"LinkForTheAnalytics", LinkIn("analytics.jsonl")},
                     FolderSpoil{"StoreLinkingToItself",
                                 [](const fs::path& folder, const fs::path&) {
                                     fs::copy_file(folder / "prefs.json", folder / "prefs.json.bak",
