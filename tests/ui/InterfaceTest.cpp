@@ -1,6 +1,9 @@
+#include <map>
 #include <thread>
 
+#include "content/scenes/Scenes.h"
 #include "content/ui/PopupFrame.h"
+#include "framework/TKPlayerPrefs.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "game/flow/SaveData.h"
@@ -164,6 +167,70 @@ TEST_F(InterfaceTest, TheMenuMakesRoomForTheBannerInTheFrameInWhichItShows) {
         TapOn("NoThanksButton");
         TapOn("Continue");
         watch(shape + ", back from the first level", 8);
+    }
+}
+
+// Frame by frame from the main menu's first frame, from the logo on: a banner that comes while the main menu shows finds its
+// band kept, so that nothing the player may tap moves; a player whom no banner meets keeps the whole screen.
+TEST_F(InterfaceTest, NothingThatMayBeTappedMovesWhenTheBannerComes) {
+    struct Case {
+        const char* player;
+        int level;
+        bool noAds = false;
+        AdBehaviour network = AdBehaviour::Fill;
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(600, 960), Vec2(540, 1260), Vec2(800, 600)}) {
+        std::optional<float> fullFoot;
+        for (const auto& [player, level, noAds, network] : {Case{"a player without ads", 3, true},
+                                                            {"a new player", 0},
+                                                            {"a network without banners", 3, false, AdBehaviour::None},
+                                                            {"a player who gets the banner", 3}}) {
+            const std::string shape = fmt::format("{}x{}, {}", size.x, size.y, player);
+            NewApplication();
+            Screen::SetSize(int(size.x), int(size.y));
+            AdService::Get().SetBehaviour(network);
+            PrepareGame({.level = level, .prepare = [noAds] { TKPlayerPrefs::SetBool("NoAds", noAds); }});
+            content::StartGame();
+
+            // Where each thing was when it first showed, by its centre, as the start button pulses.
+            std::map<std::string, Vec2> firstSeen;
+            std::map<std::string, std::string> moves;
+            float foot = 0;
+            bool bannerCame = false;
+            for (int frame = 0; Time::UnscaledNow() < 15; ++frame) {
+                RunFrames();
+                bannerCame |= AdService::Get().BannerHeight() > 0;
+                const Ref<UIManager> ui = UIManager::Find();
+                if (!ui || ui->loadingBlackout->GetComponent<CanvasGroup>()->alpha >= 1) continue;
+                std::vector<Ref<GameObject>> tappable;
+                for (Ref<RectTransform> rect : FindComponents<RectTransform>()) {
+                    GameObject& object = rect->Owner();
+                    if (object.Name() == "StartButton") tappable.push_back(object);
+                    if (object.Name() == "LeftColumn" || object.Name() == "RightColumn")
+                        for (int i = 0; i < object.ChildCount(); ++i) tappable.push_back(object.Child(i));
+                }
+                for (Ref<GameObject> object : tappable) {
+                    if (!EventSystem::IsShown(*object)) continue;
+                    const Rect now = *EventSystem::ScreenRect(*object);
+                    const auto [was, first] = firstSeen.try_emplace(object->Name(), now.Center());
+                    const float moved = Distance(was->second, now.Center());
+                    if (moved > 0.5f && !moves.contains(object->Name()))
+                        moves[object->Name()] = fmt::format("{} px in frame {}", moved, frame);
+                    if (first && object->Name() == "StartButton") foot = now.min.y;
+                }
+            }
+            for (const auto& [name, move] : moves) ADD_FAILURE() << name << " moved " << move << " at " << shape;
+            ASSERT_TRUE(firstSeen.contains("StartButton")) << shape;
+            EXPECT_GE(firstSeen.size(), 3u) << shape;
+            if (!fullFoot) fullFoot = foot;
+            if (std::string_view(player) != "a player who gets the banner") {
+                EXPECT_FALSE(bannerCame) << shape;
+                EXPECT_EQ(foot, *fullFoot) << shape;
+            } else {
+                EXPECT_TRUE(bannerCame) << shape;
+                EXPECT_NEAR(foot, *fullFoot + AdService::Get().BannerHeight(), 1) << shape;
+            }
+        }
     }
 }
 
