@@ -14,6 +14,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/device/AdService.h"
+#include "platform/device/Input.h"
 #include "platform/device/PrefsFile.h"
 #include "platform/device/PrefsStore.h"
 #include "platform/device/Screen.h"
@@ -22,8 +23,10 @@
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
 #include "support/Unchangeable.h"
+#include "ui/collectables/UiCollectableManager.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/hud/UiSaveNotice.h"
+#include "ui/map/UiMapManager.h"
 #include "ui/offers/UiUpgradeOfferPopups.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiPanelGameOver.h"
@@ -32,6 +35,7 @@
 #include "ui/popups/UiStandardPopup.h"
 #include "ui/settings/AnimatedToggle.h"
 #include "ui/settings/SettingsPanel.h"
+#include "ui/shop/UiShopPanelManager.h"
 
 namespace fs = std::filesystem;
 
@@ -419,6 +423,54 @@ TEST_F(SaveNoticeTest, APopupHoldsTheNoticeBackUntilItCloses) {
         EXPECT_EQ(TakeError("Cannot save the player's progress"), 1);
         app.reset();
     }
+}
+
+// Whatever opens over the main menu while the notice is coming in or shows, the notice, which stands above it, has gone in
+// the frame in which it opens.
+TEST_F(SaveNoticeTest, TheNoticeGivesWayInTheFrameInWhichAnythingOpensOverIt) {
+    struct Case {
+        const char* what;
+        const char* button;
+        std::function<Ref<CanvasGroup>()> screen;
+        /// How far the notice has come in when the player taps.
+        float noticeIn = 1;
+    };
+    const std::vector<Case> cases = {
+        {"the shop", "UiShopOpenButton", [] { return UiShopPanelManager::Instance()->cg; }},
+        {"the shop as the notice comes in", "UiShopOpenButton", [] { return UiShopPanelManager::Instance()->cg; }, 0.3f},
+        {"the map", "MapButton", [] { return UiMapManager::Instance()->cg; }},
+        {"the gallery", "Collection", [] { return FindComponent<UiCollectableManager>(true)->cg; }},
+        {"the settings", "OpenSettings", [] { return FindComponent<SettingsPanel>(true)->settingsPanelRoot; }},
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(1080, 1920)})
+        for (const Case& test : cases) {
+            const std::string shape = fmt::format("{}x{}, {}", size.x, size.y, test.what);
+            TempDir data;
+            ApplicationOptions options = DefaultOptions();
+            options.dataDir = data.Path();
+            NewApplication(options);
+            Unchangeable readOnly(data.Path());
+            if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+            Screen::SetSize(int(size.x), int(size.y));
+            StartGame({.level = 8, .prepare = [] { TKPlayerPrefs::SetBool("NoAds", true); }});
+            notice = FindComponent<UiSaveNotice>();
+            Await(test.button, [&] { return TouchPointOf(test.button).has_value(); });
+            AwaitWriter("the notice", [&] { return notice->cg->alpha >= test.noticeIn; });
+
+            const Vec2 at = TouchPointOf(test.button).value();
+            Input::PostPress(at);
+            RunFrames();
+            Input::PostRelease(at);
+            bool opened = false;
+            for (int frame = 0; frame < 30; ++frame) {
+                RunFrames();
+                opened |= test.screen()->alpha > 0;
+                if (opened) EXPECT_EQ(notice->cg->alpha, 0) << "in frame " << frame << " at " << shape;
+            }
+            EXPECT_TRUE(opened) << shape;
+            TakeError("Cannot save the player's progress");
+            app.reset();
+        }
 }
 
 }  // namespace
