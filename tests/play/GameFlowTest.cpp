@@ -22,6 +22,7 @@
 #include "game/road/RoadPartHandler.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/Input.h"
 #include "platform/render/Picture.h"
@@ -199,6 +200,28 @@ TEST_F(GameFlowTest, TheCurtainsTitleAndTheMainMenusNeverShowTogether) {
     FinishRun();
     GameManager::NextLevel();
     stepToTheMenu("the next level");
+}
+
+// Once the loading screen has faded, nothing of the loader's canvas is drawn: in the main menu, on the road, or after a reload.
+TEST_F(GameFlowTest, TheLoadingScreenLeavesNothingOfItselfOnScreen) {
+    const auto shownOfTheLoader = [] {
+        std::vector<std::string> shown;
+        for (GameObject* root : Scenes::Find(content::LoaderSceneName)->Roots())
+            for (Ref<Graphic> graphic : root->GetComponentsInChildren<Graphic>())
+                if (EventSystem::IsShown(graphic->Owner())) shown.push_back(graphic->Owner().Path());
+        return shown;
+    };
+    PrepareGame({.sheet = "3, F, Level End"});
+    content::StartGame();
+    WaitForMainMenu();
+    RunSeconds(1);
+    EXPECT_EQ(shownOfTheLoader(), std::vector<std::string>{}) << "in the main menu";
+    StartRun();
+    RunSeconds(1);
+    EXPECT_EQ(shownOfTheLoader(), std::vector<std::string>{}) << "on the road";
+    GameManager::ReloadLevel();
+    WaitForMainMenu();
+    EXPECT_EQ(shownOfTheLoader(), std::vector<std::string>{}) << "after a reload";
 }
 
 TEST_F(GameFlowTest, TapsSkipTheLogoOnce) {

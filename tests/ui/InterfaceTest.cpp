@@ -1,6 +1,9 @@
+#include <map>
 #include <thread>
 
+#include "content/scenes/Scenes.h"
 #include "content/ui/PopupFrame.h"
+#include "framework/TKPlayerPrefs.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/startup/UiLoadingBlackout.h"
 #include "game/flow/SaveData.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/device/AdService.h"
+#include "platform/device/Input.h"
 #include "platform/device/PrefsFile.h"
 #include "platform/device/PrefsStore.h"
 #include "platform/device/Screen.h"
@@ -19,8 +23,10 @@
 #include "services/offers/TarvoIap.h"
 #include "support/GameTest.h"
 #include "support/Unchangeable.h"
+#include "ui/collectables/UiCollectableManager.h"
 #include "ui/hud/UiInputBlocker.h"
 #include "ui/hud/UiSaveNotice.h"
+#include "ui/map/UiMapManager.h"
 #include "ui/offers/UiUpgradeOfferPopups.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiPanelGameOver.h"
@@ -29,6 +35,7 @@
 #include "ui/popups/UiStandardPopup.h"
 #include "ui/settings/AnimatedToggle.h"
 #include "ui/settings/SettingsPanel.h"
+#include "ui/shop/UiShopPanelManager.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +171,70 @@ TEST_F(InterfaceTest, TheMenuMakesRoomForTheBannerInTheFrameInWhichItShows) {
         TapOn("NoThanksButton");
         TapOn("Continue");
         watch(shape + ", back from the first level", 8);
+    }
+}
+
+// Frame by frame from the main menu's first frame, from the logo on: a banner that comes while the main menu shows finds its
+// band kept, so that nothing the player may tap moves; a player whom no banner meets keeps the whole screen.
+TEST_F(InterfaceTest, NothingThatMayBeTappedMovesWhenTheBannerComes) {
+    struct Case {
+        const char* player;
+        int level;
+        bool noAds = false;
+        AdBehaviour network = AdBehaviour::Fill;
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(600, 960), Vec2(540, 1260), Vec2(800, 600)}) {
+        std::optional<float> fullFoot;
+        for (const auto& [player, level, noAds, network] : {Case{"a player without ads", 3, true},
+                                                            {"a new player", 0},
+                                                            {"a network without banners", 3, false, AdBehaviour::None},
+                                                            {"a player who gets the banner", 3}}) {
+            const std::string shape = fmt::format("{}x{}, {}", size.x, size.y, player);
+            NewApplication();
+            Screen::SetSize(int(size.x), int(size.y));
+            AdService::Get().SetBehaviour(network);
+            PrepareGame({.level = level, .prepare = [noAds] { TKPlayerPrefs::SetBool("NoAds", noAds); }});
+            content::StartGame();
+
+            // Where each thing was when it first showed, by its centre, as the start button pulses.
+            std::map<std::string, Vec2> firstSeen;
+            std::map<std::string, std::string> moves;
+            float foot = 0;
+            bool bannerCame = false;
+            for (int frame = 0; Time::UnscaledNow() < 15; ++frame) {
+                RunFrames();
+                bannerCame |= AdService::Get().BannerHeight() > 0;
+                const Ref<UIManager> ui = UIManager::Find();
+                if (!ui || ui->loadingBlackout->GetComponent<CanvasGroup>()->alpha >= 1) continue;
+                std::vector<Ref<GameObject>> tappable;
+                for (Ref<RectTransform> rect : FindComponents<RectTransform>()) {
+                    GameObject& object = rect->Owner();
+                    if (object.Name() == "StartButton") tappable.push_back(object);
+                    if (object.Name() == "LeftColumn" || object.Name() == "RightColumn")
+                        for (int i = 0; i < object.ChildCount(); ++i) tappable.push_back(object.Child(i));
+                }
+                for (Ref<GameObject> object : tappable) {
+                    if (!EventSystem::IsShown(*object)) continue;
+                    const Rect now = *EventSystem::ScreenRect(*object);
+                    const auto [was, first] = firstSeen.try_emplace(object->Name(), now.Center());
+                    const float moved = Distance(was->second, now.Center());
+                    if (moved > 0.5f && !moves.contains(object->Name()))
+                        moves[object->Name()] = fmt::format("{} px in frame {}", moved, frame);
+                    if (first && object->Name() == "StartButton") foot = now.min.y;
+                }
+            }
+            for (const auto& [name, move] : moves) ADD_FAILURE() << name << " moved " << move << " at " << shape;
+            ASSERT_TRUE(firstSeen.contains("StartButton")) << shape;
+            EXPECT_GE(firstSeen.size(), 3u) << shape;
+            if (!fullFoot) fullFoot = foot;
+            if (std::string_view(player) != "a player who gets the banner") {
+                EXPECT_FALSE(bannerCame) << shape;
+                EXPECT_EQ(foot, *fullFoot) << shape;
+            } else {
+                EXPECT_TRUE(bannerCame) << shape;
+                EXPECT_NEAR(foot, *fullFoot + AdService::Get().BannerHeight(), 1) << shape;
+            }
+        }
     }
 }
 
@@ -352,6 +423,54 @@ TEST_F(SaveNoticeTest, APopupHoldsTheNoticeBackUntilItCloses) {
         EXPECT_EQ(TakeError("Cannot save the player's progress"), 1);
         app.reset();
     }
+}
+
+// Whatever opens over the main menu while the notice is coming in or shows, the notice, which stands above it, has gone in
+// the frame in which it opens.
+TEST_F(SaveNoticeTest, TheNoticeGivesWayInTheFrameInWhichAnythingOpensOverIt) {
+    struct Case {
+        const char* what;
+        const char* button;
+        std::function<Ref<CanvasGroup>()> screen;
+        /// How far the notice has come in when the player taps.
+        float noticeIn = 1;
+    };
+    const std::vector<Case> cases = {
+        {"the shop", "UiShopOpenButton", [] { return UiShopPanelManager::Instance()->cg; }},
+        {"the shop as the notice comes in", "UiShopOpenButton", [] { return UiShopPanelManager::Instance()->cg; }, 0.3f},
+        {"the map", "MapButton", [] { return UiMapManager::Instance()->cg; }},
+        {"the gallery", "Collection", [] { return FindComponent<UiCollectableManager>(true)->cg; }},
+        {"the settings", "OpenSettings", [] { return FindComponent<SettingsPanel>(true)->settingsPanelRoot; }},
+    };
+    for (Vec2 size : {Vec2(540, 960), Vec2(1080, 1920)})
+        for (const Case& test : cases) {
+            const std::string shape = fmt::format("{}x{}, {}", size.x, size.y, test.what);
+            TempDir data;
+            ApplicationOptions options = DefaultOptions();
+            options.dataDir = data.Path();
+            NewApplication(options);
+            Unchangeable readOnly(data.Path());
+            if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+            Screen::SetSize(int(size.x), int(size.y));
+            StartGame({.level = 8, .prepare = [] { TKPlayerPrefs::SetBool("NoAds", true); }});
+            notice = FindComponent<UiSaveNotice>();
+            Await(test.button, [&] { return TouchPointOf(test.button).has_value(); });
+            AwaitWriter("the notice", [&] { return notice->cg->alpha >= test.noticeIn; });
+
+            const Vec2 at = TouchPointOf(test.button).value();
+            Input::PostPress(at);
+            RunFrames();
+            Input::PostRelease(at);
+            bool opened = false;
+            for (int frame = 0; frame < 30; ++frame) {
+                RunFrames();
+                opened |= test.screen()->alpha > 0;
+                if (opened) EXPECT_EQ(notice->cg->alpha, 0) << "in frame " << frame << " at " << shape;
+            }
+            EXPECT_TRUE(opened) << shape;
+            TakeError("Cannot save the player's progress");
+            app.reset();
+        }
 }
 
 }  // namespace

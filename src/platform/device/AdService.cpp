@@ -87,7 +87,9 @@ void AdService::HideBanner() {
     if (view) view->ShowBanner(false);
 }
 
-float AdService::BannerHeight() const { return bannerWanted && behaviour != AdBehaviour::None ? StandInAd::BannerHeight() : 0; }
+float AdService::BannerHeight() const { return bannerWanted ? BannerSize() : 0; }
+
+float AdService::BannerSize() const { return behaviour != AdBehaviour::None ? StandInAd::BannerHeight() : 0; }
 
 Vec2 AdService::CloseButtonPosition() const { return view->CloseButtonPosition(); }
 

@@ -38,6 +38,9 @@ public:
     void HideBanner();
     /// In screen pixels; 0 while there is no banner.
     float BannerHeight() const;
+    /// What a banner takes of this screen once it shows, in screen pixels, known before it is asked for; 0 from a network
+    /// that never loads one.
+    float BannerSize() const;
 
     // What a player sees, for those that are scripted.
 

@@ -117,6 +117,13 @@ void TarvoAds::SetIsLimitedAdsOfferShown() { Instance()->isLimitedAdsOfferShown 
 
 float TarvoAds::GetBannerHeight() { return AdService::Get().BannerHeight(); }
 
+// The start sequence shows the banner once the stored level is above 0, and an ad removal hides it.
+bool TarvoAds::MayShowBanner() {
+    return SaveData::CurrentLevel() > 0 && !TarvoIap::IsNoAdsActive() && GetExpectedBannerHeight() > 0.01f;
+}
+
+float TarvoAds::GetExpectedBannerHeight() { return AdService::Get().BannerSize(); }
+
 bool TarvoAds::IsBannerOn() { return Instance()->isBannerOn; }
 
 void TarvoAds::InitializeSDK_Orvel() {

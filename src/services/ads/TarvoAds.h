@@ -38,6 +38,11 @@ public:
     static void SetIsLimitedAdsOfferShown();
     /// In screen pixels.
     static float GetBannerHeight();
+    /// Whether a banner shows or is still to come in this session: once the first level is done, unless ads are removed or
+    /// the network has no banner. Screen areas then keep its band from the start, so that nothing moves as it comes.
+    static bool MayShowBanner();
+    /// The band that the banner takes once it shows, in screen pixels, known before it shows.
+    static float GetExpectedBannerHeight();
     static bool IsBannerOn();
 
 private:

@@ -37,6 +37,8 @@ void UiCollectableManager::UnlockedCollectable(int index) {
 void UiCollectableManager::Open() {
     Owner().SetActive(true);
     TKDeactivate(cg);
+    // Touches must not fall through to the main menu while it fades in.
+    cg->blocksRaycasts = true;
     TKActivate(cg, false, FadeSeconds);
 }
 

@@ -71,11 +71,19 @@ Routine UiSaveNotice::ShowRoutine() {
         Owner().SetLocalScale(0.8f);
         tween::Scale(Owner(), 1, FadeSeconds).SetEase(Ease::OutBack).SetUnscaled().SetId("dontkill");
         tween::Fade(title, 0, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
-        co_await tween::Fade(cg, 1, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
-        const double end = Time::UnscaledNow() + showSeconds;
+        tween::Fade(cg, 1, FadeSeconds).SetEase(Ease::OutSine).SetUnscaled().SetId("dontkill");
+        const double end = Time::UnscaledNow() + FadeSeconds + showSeconds;
         co_await While([this, end] { return !Covered() && Time::UnscaledNow() < end; });
         seen = Time::UnscaledNow() >= end;
         tween::Fade(title, 1, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
-        co_await tween::Fade(cg, 0, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
+        if (seen) {
+            co_await tween::Fade(cg, 0, FadeSeconds).SetEase(Ease::InSine).SetUnscaled().SetId("dontkill");
+        } else {
+            // The card stands above all that opens over the main menu, so it goes in the frame in which anything does,
+            // even while it is still coming in.
+            tween::Kill(cg);
+            tween::Kill(Owner());
+            cg->alpha = 0;
+        }
     }
 }

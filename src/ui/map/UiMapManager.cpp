@@ -86,6 +86,8 @@ void UiMapManager::Open() {
     ScrollTo(lastUnlockedMapIndex);
     tween::Kill(cg);
     TKDeactivate(cg);
+    // Touches must not fall through to the main menu while it fades in.
+    cg->blocksRaycasts = true;
     TKActivate(cg, false, FadeSeconds);
 }
 

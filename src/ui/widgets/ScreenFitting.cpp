@@ -19,7 +19,8 @@ void BannerAvoidance::CheckBanner() {
     if (TarvoAds::Find() && TarvoAds::IsBannerOn())
         checkRoutine = StartRoutine(FetchHeight());
     else
-        SetOffset(0);
+        // A banner that is still to come finds its band kept, so that what the player is about to tap stays where it is.
+        SetOffset(TarvoAds::MayShowBanner() ? TarvoAds::GetExpectedBannerHeight() : 0);
 }
 
 // A height that is known is taken at once, in the frame in which the banner shows: were the area to wait for its next look,

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 
-/// Lifts the bottom edge of its rectangle above the banner ad.
+/// Lifts the bottom edge of its rectangle above the banner ad, and keeps that band from the start while a banner is to come.
 class BannerAvoidance : public Component {
 private:
     void OnEnable() override;
