@@ -15,6 +15,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/limbs/LimbBase.h"
 #include "player/limbs/LimbVisualController.h"
+#include "player/mini/MiniPlayer.h"
+#include "player/mini/MiniPlayerManager.h"
 #include "progression/merge/AlienSlotManager.h"
 #include "progression/merge/EventAreaButtons.h"
 #include "progression/merge/LimbSlot.h"
@@ -229,6 +231,31 @@ protected:
                     points.push_back(Vec2(Camera::Main()->WorldToScreenPoint(bone->Position())));
         return points;
     }
+
+    /// The screen box of each mini alien: its meshes' bounds, and its tentacles' bones with their thickness.
+    static std::vector<Box> MiniAliens() {
+        std::vector<Box> boxes;
+        for (Ref<MiniPlayer> mini : MiniPlayerManager::Instance()->MiniPlayers()) {
+            Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            const auto add = [&](Vec3 point, float radius) {
+                const Vec2 pixel(Camera::Main()->WorldToScreenPoint(point));
+                box = {glm::min(box.min, pixel - radius), glm::max(box.max, pixel + radius)};
+            };
+            for (Ref<MeshRenderer> renderer : mini->Owner().GetComponentsInChildren<MeshRenderer>())
+                if (renderer->IsEnabled() && renderer->mesh) {
+                    const Bounds bounds = renderer->WorldBounds();
+                    for (int i = 0; i < 8; ++i)
+                        add({i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                             i & 4 ? bounds.max.z : bounds.min.z},
+                            0);
+                }
+            for (Ref<SkinnedMeshRenderer> renderer : mini->Owner().GetComponentsInChildren<SkinnedMeshRenderer>())
+                if (renderer->IsEnabled())
+                    for (Ref<GameObject> bone : renderer->Bones()) add(bone->Position(), LimbRadius);
+            boxes.push_back({fmt::format("mini alien {}", boxes.size() + 1), box});
+        }
+        return boxes;
+    }
 };
 
 TEST_F(MergeLayoutTest, TheCountersAndBadgesKeepClearOfTheMatTheSlotsTheLimbsAndTheButtons) {
@@ -320,6 +347,50 @@ TEST_F(MergeLayoutTest, TheMainMenusTitleButtonAndNoticeKeepClearOfTheConsoleThe
                         EXPECT_FALSE(Overlap(item.rect, button.rect)) << item.name << " on " << button.name << " at " << shape;
                 }
             }
+}
+
+// The mini aliens, the one bought for good and the one an offer gives for a run, stand beside the alien on the pad: in sight,
+// and clear of every button over the main menu and the merge area.
+TEST_F(MergeLayoutTest, TheMiniAliensStandInSightAndClearOfTheButtons) {
+    for (Vec2 size : {Vec2(540, 960), Vec2(540, 1170), Vec2(540, 1260), Vec2(720, 960), Vec2(1080, 1920)})
+        for (bool bought : {true, false})
+            for (bool longest : {false, true})
+                for (bool noAds : {false, true})
+                    for (bool inMenu : {true, false}) {
+                        const std::string shape =
+                            fmt::format("{}x{}, {}, {}{}{}", size.x, size.y, longest ? "longest" : "shortest",
+                                        bought ? "bought" : "with every offer", noAds ? "" : ", with the banner",
+                                        inMenu ? ", in the main menu" : "");
+                        // Whoever owns a mini alien has it from the level's start, and sees fewer side buttons.
+                        if (bought)
+                            StartInMergeArea(size, longest, noAds, inMenu);
+                        else
+                            StartWithEveryOffer(size, longest, noAds, inMenu);
+                        // What the mini alien's offer grants.
+                        Alien().CreateMiniAlien();
+                        RunSeconds(1.5);
+                        const std::vector<Box> minis = MiniAliens();
+                        ASSERT_EQ(minis.size(), bought ? 2u : 1u) << shape;
+
+                        std::vector<Box> buttons = ColumnButtons();
+                        ASSERT_GE(buttons.size(), bought ? 3u : 9u) << shape;
+                        for (const Box& overlay : Overlays()) buttons.push_back(overlay);
+                        for (const Box& target : Targets())
+                            if (!target.name.starts_with("Slot")) buttons.push_back(target);
+                        const Rect screen{Vec2(0), size};
+                        for (const Box& mini : minis) {
+                            EXPECT_TRUE(screen.Contains(mini.rect.min) && screen.Contains(mini.rect.max))
+                                << mini.name << " out of sight at " << shape << ": " << mini.rect.min.x << ", " << mini.rect.min.y
+                                << " to " << mini.rect.max.x << ", " << mini.rect.max.y;
+                            for (const Box& button : buttons)
+                                EXPECT_FALSE(Overlap(mini.rect, button.rect))
+                                    << mini.name << " on " << button.name << " by "
+                                    << std::min(mini.rect.max.x, button.rect.max.x) - std::max(mini.rect.min.x, button.rect.min.x)
+                                    << " x "
+                                    << std::min(mini.rect.max.y, button.rect.max.y) - std::max(mini.rect.min.y, button.rect.min.y)
+                                    << " px at " << shape;
+                        }
+                    }
 }
 
 // The notice shows where a player, on a data folder that cannot be written, first meets it: in the main menu.

@@ -214,8 +214,10 @@ Player& AddAlien(Scene& scene) {
     player.eggSpawnPoint = player.ascendRoot->CreateChild("Mouth", {0, 1.1f, 1.1f});
     player.textInfoPoint = player.ascendRoot->CreateChild("Texts", {0, 3, 0.5f});
     player.enemyAimPoint = player.ascendRoot->CreateChild("Aim point", vec::Up * BodyHeight);
-    // Well ahead, since the companion trails this point by a fifth of a second.
-    player.miniPlayerPoint = player.sideMovementRoot->CreateChild("Mini alien's place", {-2.4f, 0, 3.1f});
+    // Beside the body's middle, where the companion stands on the pad at rest: farther ahead or out it would stand under the
+    // buttons and counters along the screen's top and left edge. It trails this point by a fifth of a second, so on the
+    // road it runs beside the alien's hind half.
+    player.miniPlayerPoint = player.sideMovementRoot->CreateChild("Mini alien's place", {-2.0f, 0, 0.2f});
     player.playerSensor = player.ascendRoot->CreateChild("Wall sensor", vec::Up * 0.3f).Add<PlayerSensor>();
     AddTrigger(player);
     AddBody(player);
