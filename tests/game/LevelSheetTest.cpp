@@ -1,11 +1,18 @@
 #include <fmt/format.h>
 
+#include "content/humans/Humans.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
+#include "game/humans/HumanGroup.h"
 #include "game/levels/LevelSheet.h"
+#include "game/vehicles/HumanVehicle.h"
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace Tarvo::LevelParser;
 using LevelSheetTest = EngineTest;
@@ -97,14 +104,13 @@ TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
 }
 
 TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
-    // A boss is worth ten humans here, and each of these kinds stands at its bound.
-    const CatchEggs eggs = {{HumanParserTypes::Normal, 1}, {HumanParserTypes::Boss4, 9}};
+    // A boss is worth eleven humans here, and each of these kinds stands at its bound.
+    const CatchEggs eggs = {{HumanParserTypes::Normal, 1}, {HumanParserTypes::Boss4, 10}};
     std::vector<std::string> rows;
     const auto add = [&](int count, const std::string& row) { rows.insert(rows.end(), size_t(count), row); };
     add(3, "CAR2, NNNNNN, 6");
     add(2, "BAR3, B4, 3");
     add(2, "HG, B4, 3");
-    add(1, "HG, NN, 3");
     add(6, "AG");
     add(10, "OBS, Barrier");
     add(11, "WALL");
@@ -113,7 +119,8 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     add(4, "UFO, TankerL");
     add(16, "G, Power 5 1");
     const size_t spare = rows.size();
-    add(int(99 - rows.size()), "MONEY");
+    // Fast pads, for they are no hindrance and draw next to nothing.
+    add(int(99 - rows.size()), "BST, Fast");
     const auto sheet = [&](const std::string& extra) {
         std::string text;
         for (size_t row = 0; row < rows.size(); ++row)
@@ -285,4 +292,119 @@ TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     expectRefused("tuning/GameSettings.json", "ArmGateLevelHitRequirements", "0, ", GameSettings::Read);
     expectRefused("tuning/HittableSettings.json", "Fat", "-1, ", HittableSettings::Read);
     expectRefused("levels/Campaign.json", "repeatIndex", "99", [](const DataValue& data) { LevelCampaign::Read(data); });
+}
+
+namespace {
+
+using LevelSheetDrawingTest = GameTest;
+
+/// The heaviest sheet that the reader takes, which the benchmark plays, packed as densely as it allows: 6 things at one distance
+/// in 4 blocks of every 10, 4 of them gates while there are gates. `swaps` lists rows to put in place of all the rows of a kind.
+std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>& swaps = {}) {
+    std::vector<std::string> gates, others;
+    const auto add = [&](std::vector<std::string>& rows, int count, const std::string& row) {
+        const auto swap = swaps.find(row);
+        if (swap == swaps.end())
+            rows.insert(rows.end(), size_t(count), row);
+        else
+            rows.insert(rows.end(), swap->second.begin(), swap->second.end());
+    };
+    add(gates, 16, "G, Power 5 1, S, A 20");
+    add(others, 2, "UFO, TankerL");
+    add(others, 2, "UFO, TankerR");
+    add(others, 3, "CAR2, NNNNNN, 6");
+    add(others, 2, "BAR3, B4, 3-4");
+    add(others, 2, "HG, B4, 3-4");
+    add(others, 1, "BST, Slow");
+    add(others, 6, "AG");
+    add(others, 10, "OBS, Barrier");
+    add(others, 11, "WALL");
+    const auto money = swaps.find("MONEY");
+    while (others.size() < 82) others.push_back(money == swaps.end() ? "MONEY" : money->second.front());
+    others.push_back("UFO, BonusL");
+    std::string text;
+    size_t gate = 0, other = 0;
+    for (int block = 0; gate + other < gates.size() + others.size(); ++block)
+        for (int place = 0; place < 6 && gate + other < gates.size() + others.size(); ++place) {
+            const bool isGate = (place < 4 || other == others.size()) && gate < gates.size();
+            const std::string& row = isGate ? gates[gate++] : others[other++];
+            text += fmt::format("{}, {}, {}\n", 2 + block % 4 + block / 4 * 10, "LMR"[(gate + other - 1) % 3], row);
+        }
+    return text + "55, F, Level End";
+}
+
+}  // namespace
+
+TEST_F(LevelSheetDrawingTest, NoSheetThatIsReadDrawsMoreThanTheHeaviest) {
+    // What the road builds, each thing seen from near at hand: all of it, and the humans with what holds them, who run and drive
+    // ahead of the alien and so can all be in sight at once. None for a sheet that is refused.
+    struct Drawn {
+        size_t all = 0, crowds = 0;
+    };
+    const auto drawn = [this](const std::string& sheet) -> std::optional<Drawn> {
+        NewApplication();
+        PrepareGame();
+        try {
+            ReadLevelSheet(sheet, "sheet", content::HumanGroupSeats(), content::HumanCatchEggs());
+        } catch (const AssetError&) {
+            return std::nullopt;
+        }
+        StartGame({.sheet = sheet});
+        Drawn triangles;
+        const auto add = [&](const Renderer& renderer, const std::shared_ptr<Mesh>& mesh) {
+            if (!mesh) return;
+            triangles.all += mesh->Indices().size() / 3;
+            if (renderer.GetComponentInParent<HumanGroup>() || renderer.GetComponentInParent<HumanVehicle>())
+                triangles.crowds += mesh->Indices().size() / 3;
+        };
+        for (Ref<MeshRenderer> renderer : FindComponents<MeshRenderer>()) add(*renderer, renderer->mesh);
+        for (Ref<SkinnedMeshRenderer> renderer : FindComponents<SkinnedMeshRenderer>()) add(*renderer, renderer->mesh);
+        return triangles;
+    };
+    const auto expectNoMore = [](const std::optional<Drawn>& sheet, const Drawn& heaviest) {
+        if (!sheet) return;
+        EXPECT_LE(sheet->all, heaviest.all);
+        EXPECT_LE(sheet->crowds, heaviest.crowds);
+    };
+    const std::optional<Drawn> heaviest = drawn(HeaviestSheet());
+    ASSERT_TRUE(heaviest);
+    EXPECT_TRUE(FaultOf([] {
+                    ReadLevelSheet(HeaviestSheet({{"BST, Slow", {"BST, Slime"}}}), "sheet");
+                }).ends_with("a sheet's things draw at most 140000 triangles together"));
+
+    // Each kind at its bound, in place of what the heaviest sheet holds under that bound: the humans, counting their eggs;
+    // the vehicles and barricades; the hindrances; the gates.
+    const auto times = [](int count, const std::string& row) { return std::vector<std::string>(size_t(count), row); };
+    const std::vector<std::string> shooterCars = {"CAR2, S1S1S1S1S1S1, 6", "CAR2, S1S1S1S1S1S1, 6", "CAR2, S1S1S1S1S1S1, 6",
+                                                  "BAR3, S1S1S1S1, 3", "BAR3, S1S1S1S1, 3"};
+    std::vector<std::string> cars = times(5, "CAR2, NNNNNN, 6");
+    cars.insert(cars.end(), {"HG, NN, 3", "HG, NN, 3"});
+    const std::pair<std::string, std::vector<std::string>> swaps[] = {
+        {"CAR2, NNNNNN, 6", {"HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNN, 3"}},
+        {"CAR2, NNNNNN, 6", times(2, "HG, S1S1S1S1S1S1S1S1S1S1S1S1S1, 3")},
+        {"CAR2, NNNNNN, 6", shooterCars},
+        {"CAR2, NNNNNN, 6", cars},
+        {"CAR2, NNNNNN, 6", times(3, "CAR1, NNNNNNNNNNNN, 6")},
+        {"OBS, Barrier", times(22, "OBS, Pod")},
+        {"OBS, Barrier", times(22, "OBS, Inout2")},
+        {"OBS, Barrier", times(22, "WALL, Wide")},
+        {"OBS, Barrier", times(22, "BST, Slime")},
+        {"G, Power 5 1, S, A 20", times(16, "G, AddArm 0 0")},
+    };
+    const std::map<std::string, std::vector<std::string>> sameBound = {{"CAR2, NNNNNN, 6", {"BAR3, B4, 3-4", "HG, B4, 3-4"}},
+                                                                       {"OBS, Barrier", {"WALL", "BST, Slow"}}};
+    int roomierRead = 0;
+    for (const auto& [kind, rows] : swaps) {
+        std::map<std::string, std::vector<std::string>> swap = {{kind, rows}};
+        if (sameBound.contains(kind))
+            for (const std::string& other : sameBound.at(kind)) swap[other] = {};
+        SCOPED_TRACE(rows.front());
+        expectNoMore(drawn(HeaviestSheet(swap)), *heaviest);
+        // With fast pads, which draw next to nothing, in place of the money piles to make room.
+        swap["MONEY"] = {"BST, Fast"};
+        const std::optional<Drawn> roomier = drawn(HeaviestSheet(swap));
+        roomierRead += roomier.has_value();
+        expectNoMore(roomier, *heaviest);
+    }
+    EXPECT_GT(roomierRead, 0);
 }
