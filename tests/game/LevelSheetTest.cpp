@@ -113,8 +113,7 @@ TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
     add(2, "HG, B4, 3");
     add(6, "AG");
     add(10, "OBS, Barrier");
-    add(11, "WALL");
-    add(1, "BST, Slime");
+    add(12, "BST, Slow");
     add(1, "UFO, BonusU");
     add(4, "UFO, TankerL");
     add(16, "G, Power 5 1");
@@ -298,8 +297,10 @@ namespace {
 
 using LevelSheetDrawingTest = GameTest;
 
-/// The heaviest sheet that the reader takes, which the benchmark plays, packed as densely as it allows: 6 things at one distance
-/// in 4 blocks of every 10, 4 of them gates while there are gates. `swaps` lists rows to put in place of all the rows of a kind.
+/// The heaviest sheet that the reader takes, which the benchmark plays: its crowds on foot and its hindrances as slime pads,
+/// which cost the most in play, and money piles as far as the reader allows. It is packed as densely as the reader allows: 6
+/// things at one distance in 4 blocks of every 10, 4 of them gates while there are gates. `swaps` lists rows to put in place of
+/// all the rows of a kind.
 std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>& swaps = {}) {
     std::vector<std::string> gates, others;
     const auto add = [&](std::vector<std::string>& rows, int count, const std::string& row) {
@@ -312,13 +313,11 @@ std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>&
     add(gates, 16, "G, Power 5 1, S, A 20");
     add(others, 2, "UFO, TankerL");
     add(others, 2, "UFO, TankerR");
-    add(others, 3, "CAR2, NNNNNN, 6");
-    add(others, 2, "BAR3, B4, 3-4");
-    add(others, 2, "HG, B4, 3-4");
-    add(others, 1, "BST, Slow");
+    add(others, 1, "HG, NNNNNNNNNNNNNNNNNN, 3");
+    add(others, 1, "HG, NNNNNNNNNNNNN, 3");
+    add(others, 7, "BST, Slime");
+    add(others, 11, "BST, Slow");
     add(others, 6, "AG");
-    add(others, 10, "OBS, Barrier");
-    add(others, 11, "WALL");
     const auto money = swaps.find("MONEY");
     while (others.size() < 82) others.push_back(money == swaps.end() ? "MONEY" : money->second.front());
     others.push_back("UFO, BonusL");
@@ -335,13 +334,29 @@ std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>&
 
 }  // namespace
 
-TEST_F(LevelSheetDrawingTest, NoSheetThatIsReadDrawsMoreThanTheHeaviest) {
-    // What the road builds, each thing seen from near at hand: all of it, and the humans with what holds them, who run and drive
-    // ahead of the alien and so can all be in sight at once. None for a sheet that is refused.
+TEST_F(LevelSheetDrawingTest, EachKindAtItsBoundDrawsWithinWhatASheetMayDraw) {
+    // What the road builds, each thing seen from near at hand: all of it; the humans with what holds them, who run and drive
+    // ahead of the alien and so can all be in sight at once; and what stands in the alien's way, close together. None for a
+    // sheet that is refused.
     struct Drawn {
-        size_t all = 0, crowds = 0;
+        size_t all = 0, crowds = 0, hindrances = 0;
     };
-    const auto drawn = [this](const std::string& sheet) -> std::optional<Drawn> {
+    const std::set<std::string, std::less<>> hindrances = {"Barrier",
+                                                           "CircularSawHorizontal",
+                                                           "CircularSawVertical",
+                                                           "Cone",
+                                                           "Inout1",
+                                                           "Inout2",
+                                                           "HumanPod",
+                                                           "Spike3",
+                                                           "Spike6",
+                                                           "Spike9",
+                                                           "Wall",
+                                                           "WallShort",
+                                                           "WallWide",
+                                                           "BoosterSpeedDown",
+                                                           "BoosterSlime"};
+    const auto drawn = [&](const std::string& sheet) -> std::optional<Drawn> {
         NewApplication();
         PrepareGame();
         try {
@@ -356,55 +371,105 @@ TEST_F(LevelSheetDrawingTest, NoSheetThatIsReadDrawsMoreThanTheHeaviest) {
             triangles.all += mesh->Indices().size() / 3;
             if (renderer.GetComponentInParent<HumanGroup>() || renderer.GetComponentInParent<HumanVehicle>())
                 triangles.crowds += mesh->Indices().size() / 3;
+            for (Ref<GameObject> part = &renderer.Owner(); part; part = part->Parent())
+                if (hindrances.contains(part->Name())) {
+                    triangles.hindrances += mesh->Indices().size() / 3;
+                    break;
+                }
         };
         for (Ref<MeshRenderer> renderer : FindComponents<MeshRenderer>()) add(*renderer, renderer->mesh);
         for (Ref<SkinnedMeshRenderer> renderer : FindComponents<SkinnedMeshRenderer>()) add(*renderer, renderer->mesh);
         return triangles;
     };
-    const auto expectNoMore = [](const std::optional<Drawn>& sheet, const Drawn& heaviest) {
-        if (!sheet) return;
-        EXPECT_LE(sheet->all, heaviest.all);
-        EXPECT_LE(sheet->crowds, heaviest.crowds);
+    // The road without a thing on it, the alien and the scenery included, draws the same under every sheet; and the deck, which
+    // has crowds and hindrances of its own, under every sheet with a portal to it, as each of these has.
+    const std::optional<Drawn> road = drawn("55, F, Level End"), deck = drawn("45, M, UFO, BonusL\n55, F, Level End");
+    ASSERT_TRUE(road && deck);
+    const auto expectWithinBounds = [&](const std::optional<Drawn>& sheet) {
+        ASSERT_TRUE(sheet);
+        EXPECT_LE(sheet->all - road->all, 138000u);
+        EXPECT_LE(sheet->crowds - deck->crowds, 37300u);
+        EXPECT_LE(sheet->hindrances - deck->hindrances, 13000u);
     };
-    const std::optional<Drawn> heaviest = drawn(HeaviestSheet());
-    ASSERT_TRUE(heaviest);
-    EXPECT_TRUE(FaultOf([] {
-                    ReadLevelSheet(HeaviestSheet({{"BST, Slow", {"BST, Slime"}}}), "sheet");
-                }).ends_with("a sheet's things draw at most 140000 triangles together"));
-
-    // Each kind at its bound, in place of what the heaviest sheet holds under that bound: the humans, counting their eggs;
-    // the vehicles and barricades; the hindrances; the gates.
-    const auto times = [](int count, const std::string& row) { return std::vector<std::string>(size_t(count), row); };
-    const std::vector<std::string> shooterCars = {"CAR2, S1S1S1S1S1S1, 6", "CAR2, S1S1S1S1S1S1, 6", "CAR2, S1S1S1S1S1S1, 6",
-                                                  "BAR3, S1S1S1S1, 3", "BAR3, S1S1S1S1, 3"};
-    std::vector<std::string> cars = times(5, "CAR2, NNNNNN, 6");
-    cars.insert(cars.end(), {"HG, NN, 3", "HG, NN, 3"});
-    const std::pair<std::string, std::vector<std::string>> swaps[] = {
-        {"CAR2, NNNNNN, 6", {"HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNN, 3"}},
-        {"CAR2, NNNNNN, 6", times(2, "HG, S1S1S1S1S1S1S1S1S1S1S1S1S1, 3")},
-        {"CAR2, NNNNNN, 6", shooterCars},
-        {"CAR2, NNNNNN, 6", cars},
-        {"CAR2, NNNNNN, 6", times(3, "CAR1, NNNNNNNNNNNN, 6")},
-        {"OBS, Barrier", times(22, "OBS, Pod")},
-        {"OBS, Barrier", times(22, "OBS, Inout2")},
-        {"OBS, Barrier", times(22, "WALL, Wide")},
-        {"OBS, Barrier", times(22, "BST, Slime")},
-        {"G, Power 5 1, S, A 20", times(16, "G, AddArm 0 0")},
-    };
-    const std::map<std::string, std::vector<std::string>> sameBound = {{"CAR2, NNNNNN, 6", {"BAR3, B4, 3-4", "HG, B4, 3-4"}},
-                                                                       {"OBS, Barrier", {"WALL", "BST, Slow"}}};
-    int roomierRead = 0;
-    for (const auto& [kind, rows] : swaps) {
-        std::map<std::string, std::vector<std::string>> swap = {{kind, rows}};
-        if (sameBound.contains(kind))
-            for (const std::string& other : sameBound.at(kind)) swap[other] = {};
-        SCOPED_TRACE(rows.front());
-        expectNoMore(drawn(HeaviestSheet(swap)), *heaviest);
-        // With fast pads, which draw next to nothing, in place of the money piles to make room.
-        swap["MONEY"] = {"BST, Fast"};
-        const std::optional<Drawn> roomier = drawn(HeaviestSheet(swap));
-        roomierRead += roomier.has_value();
-        expectNoMore(roomier, *heaviest);
+    // The heaviest sheet stands at each bound of what is drawn.
+    const std::optional<Drawn> heaviestDrawn = drawn(HeaviestSheet());
+    expectWithinBounds(heaviestDrawn);
+    const std::tuple<std::string, std::string, std::string> oneMore[] = {
+        {", BST, Slow", ", MONEY", "a sheet's things draw at most 138000 triangles together"},
+        {"HG, NNNNNNNNNNNNN,", "HG, NNNNNNNNNNNNNN,",
+         "a sheet's humans, with what holds them, draw at most 37300 triangles together"},
+        {", BST, Slow", ", OBS, Pod", "a sheet's obstacles, walls and slowing pads draw at most 13000 triangles together"}};
+    for (const auto& [row, heavier, fault] : oneMore) {
+        std::string sheet = HeaviestSheet();
+        sheet.replace(sheet.find(row), row.size(), heavier);
+        EXPECT_TRUE(FaultOf([&] {
+                        ReadLevelSheet(sheet, "sheet", content::HumanGroupSeats(), content::HumanCatchEggs());
+                    }).ends_with(fault))
+            << heavier;
     }
-    EXPECT_GT(roomierRead, 0);
+
+    // Each kind alone at its bound: as many of it as the reader takes in place of the rows that count toward the same bounds,
+    // and again with fast pads, which draw next to nothing, in place of the money piles to make room. Humans are counted one
+    // by one, their holders filled seat by seat; everything else row by row.
+    const GroupSeats seats = content::HumanGroupSeats();
+    const auto humans = [&](std::string holder, HumanParserAttributeType type, std::string letters) {
+        return [=](int count) {
+            std::vector<std::string> rows;
+            for (int left = count; left > 0; left -= int(seats.at(type))) {
+                std::string group;
+                for (int human = 0; human < std::min(left, int(seats.at(type))); ++human) group += letters;
+                rows.push_back(fmt::format("{}, {}, 3", holder, group));
+            }
+            return rows;
+        };
+    };
+    const auto rows = [](std::string row) { return [=](int count) { return std::vector<std::string>(size_t(count), row); }; };
+    using enum HumanParserAttributeType;
+    struct Kind {
+        std::function<std::vector<std::string>(int)> rows;
+        std::vector<std::string> inPlaceOf;
+    };
+    const std::vector<std::string> crowds = {"HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNNNNNNNNNNN, 3"};
+    const std::vector<std::string> hindranceRows = {"BST, Slime", "BST, Slow"};
+    std::vector<Kind> kinds;
+    for (const char* letters : {"N", "A", "F", "S1", "S2", "B1", "B2", "B3", "B4", "BS1", "BS2"})
+        kinds.push_back({humans("HG", Normal, letters), crowds});
+    const std::pair<const char*, HumanParserAttributeType> holders[] = {{"BAR1", Barricade},
+                                                                        {"BAR2", BarricadePolice},
+                                                                        {"BAR3", BarricadeArmy},
+                                                                        {"CAR1", HumanTruck},
+                                                                        {"CAR2", DestructibleTruck}};
+    for (const auto& [holder, type] : holders)
+        for (const char* letters : {"N", "S1", "B4"}) kinds.push_back({humans(holder, type, letters), crowds});
+    for (const char* obstacle : {"Barrier", "SawH", "SawV", "Cone", "Inout1", "Inout2", "Pod", "Spike3", "Spike6", "Spike9"})
+        kinds.push_back({rows(fmt::format("OBS, {}", obstacle)), hindranceRows});
+    for (const char* row : {"WALL", "WALL, Short", "WALL, Wide", "BST, Slow", "BST, Slime"})
+        kinds.push_back({rows(row), hindranceRows});
+    for (const char* gate : {"G, Range 5 1, S, A 20", "G, Speed 5 1, AS 20", "G, AddArm 0 0", "SG, Power 5 1, S, A 20"})
+        kinds.push_back({rows(gate), {"G, Power 5 1, S, A 20"}});
+
+    for (const Kind& kind : kinds)
+        for (bool roomier : {false, true}) {
+            const auto sheet = [&](int count) {
+                std::map<std::string, std::vector<std::string>> swaps;
+                for (const std::string& row : kind.inPlaceOf) swaps[row] = {};
+                swaps[kind.inPlaceOf.front()] = kind.rows(count);
+                if (roomier) swaps["MONEY"] = {"BST, Fast"};
+                return HeaviestSheet(swaps);
+            };
+            const auto isRead = [&](int count) {
+                try {
+                    ReadLevelSheet(sheet(count), "sheet", seats, content::HumanCatchEggs());
+                    return true;
+                } catch (const AssetError&) {
+                    return false;
+                }
+            };
+            int most = 0;
+            while (isRead(most + 1)) ++most;
+            SCOPED_TRACE(fmt::format("{} of {}{}", most, kind.rows(1).front(), roomier ? ", with fast pads" : ""));
+            ASSERT_GT(most, 0);
+            const std::optional<Drawn> swept = drawn(sheet(most));
+            expectWithinBounds(swept);
+        }
 }

@@ -219,16 +219,19 @@ constexpr SheetBound Tankers{"tankers", 4};
 constexpr SheetBound DeckPortals{"portal to a deck", 1};
 
 /// What a sheet may draw, in hundreds of triangles as the road builds its things, each seen from near at hand: a crowd of plain
-/// humans draws more than a boss who gives as many eggs, and a car more than a barricade. The heaviest sheet that these allow
-/// plays within a frame's 150,000 triangles.
+/// humans draws more than a boss who gives as many eggs, and a car more than a barricade. The heaviest sheet that these allow,
+/// which holds its crowds on foot and its hindrances as slime pads, the kinds that cost the most in play, draws at most about
+/// 146,000 triangles in a frame, of the 150,000 that a frame may draw.
 struct DrawnBound {
     std::string_view what;
     size_t hundreds;
 };
-constexpr DrawnBound Drawn{"a sheet's things", 1400};
+constexpr DrawnBound Drawn{"a sheet's things", 1380};
 /// Humans run and vehicles drive ahead of the alien once it comes near, so that all of them can be in sight at once wherever
 /// they stood.
 constexpr DrawnBound DrawnCrowds{"a sheet's humans, with what holds them,", 373};
+/// They stand close together where they hold the alien back, and goo flies from its limbs as it leaves each slime pad.
+constexpr DrawnBound DrawnHindrances{"a sheet's obstacles, walls and slowing pads", 130};
 
 /// What a thing draws, in hundreds of triangles, rounded up: a human of its kind and what holds it, or what stands there.
 size_t DrawnHundreds(const ParserBaseData& record) {
@@ -241,8 +244,11 @@ size_t DrawnHundreds(const ParserBaseData& record) {
                                                                            {HumanParserAttributeType::DestructibleTruck, 27}};
         const auto holder = holders.find(group->AttributeType);
         size_t hundreds = holder == holders.end() ? 0 : holder->second;
-        // Shooters carry a weapon, and bosses are bigger.
-        for (HumanParserTypes type : group->HumanTypes) hundreds += type == Normal || type == Armored || type == Fat ? 12 : 14;
+        // Bosses are bigger, and shooters carry a weapon and fire bullets with their flashes, which the road does not build.
+        for (HumanParserTypes type : group->HumanTypes) {
+            const bool isShooter = type == Shooter1 || type == Shooter2 || type == BossShooter1 || type == BossShooter2;
+            hundreds += isShooter ? 17 : type == Normal || type == Armored || type == Fat ? 12 : 14;
+        }
         return hundreds;
     }
     if (const auto* obstacle = dynamic_cast<const ParserObstacleData*>(&record)) {
@@ -318,7 +324,11 @@ public:
         }
         // Last, so that a thing beyond the bound of its kind is refused as such.
         const bool isGroup = dynamic_cast<const ParserHumanGroupData*>(&record) != nullptr;
+        const auto* pad = dynamic_cast<const ParserBoosterData*>(&record);
         if (isGroup) Count(DrawnCrowds, DrawnHundreds(record), LeadingCells + 1);
+        if (dynamic_cast<const ParserObstacleData*>(&record) || dynamic_cast<const ParserWallData*>(&record) ||
+            (pad && pad->Type != BoosterType::Fast))
+            Count(DrawnHindrances, DrawnHundreds(record), LeadingCells);
         Count(Drawn, DrawnHundreds(record), LeadingCells + (isGroup ? 1 : 0));
     }
 
