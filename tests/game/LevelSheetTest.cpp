@@ -1,11 +1,18 @@
 #include <fmt/format.h>
 
+#include "content/humans/Humans.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/HittableSettings.h"
+#include "game/humans/HumanGroup.h"
 #include "game/levels/LevelSheet.h"
+#include "game/vehicles/HumanVehicle.h"
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace Tarvo::LevelParser;
 using LevelSheetTest = EngineTest;
@@ -97,23 +104,22 @@ TEST_F(LevelSheetTest, ASheetHoldsWhatTheGameCanPlay) {
 }
 
 TEST_F(LevelSheetTest, TheHeaviestSheetIsReadAndOneThingMoreIsRefused) {
-    // A boss is worth ten humans here, and each of these kinds stands at its bound.
-    const CatchEggs eggs = {{HumanParserTypes::Normal, 1}, {HumanParserTypes::Boss4, 9}};
+    // A boss is worth eleven humans here, and each of these kinds stands at its bound.
+    const CatchEggs eggs = {{HumanParserTypes::Normal, 1}, {HumanParserTypes::Boss4, 10}};
     std::vector<std::string> rows;
     const auto add = [&](int count, const std::string& row) { rows.insert(rows.end(), size_t(count), row); };
     add(3, "CAR2, NNNNNN, 6");
     add(2, "BAR3, B4, 3");
     add(2, "HG, B4, 3");
-    add(1, "HG, NN, 3");
     add(6, "AG");
     add(10, "OBS, Barrier");
-    add(11, "WALL");
-    add(1, "BST, Slime");
+    add(12, "BST, Slow");
     add(1, "UFO, BonusU");
     add(4, "UFO, TankerL");
     add(16, "G, Power 5 1");
     const size_t spare = rows.size();
-    add(int(99 - rows.size()), "MONEY");
+    // Fast pads, for they are no hindrance and draw next to nothing.
+    add(int(99 - rows.size()), "BST, Fast");
     const auto sheet = [&](const std::string& extra) {
         std::string text;
         for (size_t row = 0; row < rows.size(); ++row)
@@ -285,4 +291,185 @@ TEST_F(LevelSheetTest, BadTuningIsRefusedWithItsField) {
     expectRefused("tuning/GameSettings.json", "ArmGateLevelHitRequirements", "0, ", GameSettings::Read);
     expectRefused("tuning/HittableSettings.json", "Fat", "-1, ", HittableSettings::Read);
     expectRefused("levels/Campaign.json", "repeatIndex", "99", [](const DataValue& data) { LevelCampaign::Read(data); });
+}
+
+namespace {
+
+using LevelSheetDrawingTest = GameTest;
+
+/// The heaviest sheet that the reader takes, which the benchmark plays: its crowds on foot and its hindrances as slime pads,
+/// which cost the most in play, and money piles as far as the reader allows. It is packed as densely as the reader allows: 6
+/// things at one distance in 4 blocks of every 10, 4 of them gates while there are gates. `swaps` lists rows to put in place of
+/// all the rows of a kind.
+std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>& swaps = {}) {
+    std::vector<std::string> gates, others;
+    const auto add = [&](std::vector<std::string>& rows, int count, const std::string& row) {
+        const auto swap = swaps.find(row);
+        if (swap == swaps.end())
+            rows.insert(rows.end(), size_t(count), row);
+        else
+            rows.insert(rows.end(), swap->second.begin(), swap->second.end());
+    };
+    add(gates, 16, "G, Power 5 1, S, A 20");
+    add(others, 2, "UFO, TankerL");
+    add(others, 2, "UFO, TankerR");
+    add(others, 1, "HG, NNNNNNNNNNNNNNNNNN, 3");
+    add(others, 1, "HG, NNNNNNNNNNNNN, 3");
+    add(others, 7, "BST, Slime");
+    add(others, 11, "BST, Slow");
+    add(others, 6, "AG");
+    const auto money = swaps.find("MONEY");
+    while (others.size() < 82) others.push_back(money == swaps.end() ? "MONEY" : money->second.front());
+    others.push_back("UFO, BonusL");
+    std::string text;
+    size_t gate = 0, other = 0;
+    for (int block = 0; gate + other < gates.size() + others.size(); ++block)
+        for (int place = 0; place < 6 && gate + other < gates.size() + others.size(); ++place) {
+            const bool isGate = (place < 4 || other == others.size()) && gate < gates.size();
+            const std::string& row = isGate ? gates[gate++] : others[other++];
+            text += fmt::format("{}, {}, {}\n", 2 + block % 4 + block / 4 * 10, "LMR"[(gate + other - 1) % 3], row);
+        }
+    return text + "55, F, Level End";
+}
+
+}  // namespace
+
+TEST_F(LevelSheetDrawingTest, EachKindAtItsBoundDrawsWithinWhatASheetMayDraw) {
+    // What the road builds, each thing seen from near at hand: all of it; the humans with what holds them, who run and drive
+    // ahead of the alien and so can all be in sight at once; and what stands in the alien's way, close together. None for a
+    // sheet that is refused.
+    struct Drawn {
+        size_t all = 0, crowds = 0, hindrances = 0;
+    };
+    const std::set<std::string, std::less<>> hindrances = {"Barrier",
+                                                           "CircularSawHorizontal",
+                                                           "CircularSawVertical",
+                                                           "Cone",
+                                                           "Inout1",
+                                                           "Inout2",
+                                                           "HumanPod",
+                                                           "Spike3",
+                                                           "Spike6",
+                                                           "Spike9",
+                                                           "Wall",
+                                                           "WallShort",
+                                                           "WallWide",
+                                                           "BoosterSpeedDown",
+                                                           "BoosterSlime"};
+    const auto drawn = [&](const std::string& sheet) -> std::optional<Drawn> {
+        NewApplication();
+        PrepareGame();
+        try {
+            ReadLevelSheet(sheet, "sheet", content::HumanGroupSeats(), content::HumanCatchEggs());
+        } catch (const AssetError&) {
+            return std::nullopt;
+        }
+        StartGame({.sheet = sheet});
+        Drawn triangles;
+        const auto add = [&](const Renderer& renderer, const std::shared_ptr<Mesh>& mesh) {
+            if (!mesh) return;
+            triangles.all += mesh->Indices().size() / 3;
+            if (renderer.GetComponentInParent<HumanGroup>() || renderer.GetComponentInParent<HumanVehicle>())
+                triangles.crowds += mesh->Indices().size() / 3;
+            for (Ref<GameObject> part = &renderer.Owner(); part; part = part->Parent())
+                if (hindrances.contains(part->Name())) {
+                    triangles.hindrances += mesh->Indices().size() / 3;
+                    break;
+                }
+        };
+        for (Ref<MeshRenderer> renderer : FindComponents<MeshRenderer>()) add(*renderer, renderer->mesh);
+        for (Ref<SkinnedMeshRenderer> renderer : FindComponents<SkinnedMeshRenderer>()) add(*renderer, renderer->mesh);
+        return triangles;
+    };
+    // The road without a thing on it, the alien and the scenery included, draws the same under every sheet; and the deck, which
+    // has crowds and hindrances of its own, under every sheet with a portal to it, as each of these has.
+    const std::optional<Drawn> road = drawn("55, F, Level End"), deck = drawn("45, M, UFO, BonusL\n55, F, Level End");
+    ASSERT_TRUE(road && deck);
+    const auto expectWithinBounds = [&](const std::optional<Drawn>& sheet) {
+        ASSERT_TRUE(sheet);
+        EXPECT_LE(sheet->all - road->all, 138000u);
+        EXPECT_LE(sheet->crowds - deck->crowds, 37300u);
+        EXPECT_LE(sheet->hindrances - deck->hindrances, 13000u);
+    };
+    // The heaviest sheet stands at each bound of what is drawn.
+    const std::optional<Drawn> heaviestDrawn = drawn(HeaviestSheet());
+    expectWithinBounds(heaviestDrawn);
+    const std::tuple<std::string, std::string, std::string> oneMore[] = {
+        {", BST, Slow", ", MONEY", "a sheet's things draw at most 138000 triangles together"},
+        {"HG, NNNNNNNNNNNNN,", "HG, NNNNNNNNNNNNNN,",
+         "a sheet's humans, with what holds them, draw at most 37300 triangles together"},
+        {", BST, Slow", ", OBS, Pod", "a sheet's obstacles, walls and slowing pads draw at most 13000 triangles together"}};
+    for (const auto& [row, heavier, fault] : oneMore) {
+        std::string sheet = HeaviestSheet();
+        sheet.replace(sheet.find(row), row.size(), heavier);
+        EXPECT_TRUE(FaultOf([&] {
+                        ReadLevelSheet(sheet, "sheet", content::HumanGroupSeats(), content::HumanCatchEggs());
+                    }).ends_with(fault))
+            << heavier;
+    }
+
+    // Each kind alone at its bound: as many of it as the reader takes in place of the rows that count toward the same bounds,
+    // and again with fast pads, which draw next to nothing, in place of the money piles to make room. Humans are counted one
+    // by one, their holders filled seat by seat; everything else row by row.
+    const GroupSeats seats = content::HumanGroupSeats();
+    const auto humans = [&](std::string holder, HumanParserAttributeType type, std::string letters) {
+        return [=](int count) {
+            std::vector<std::string> rows;
+            for (int left = count; left > 0; left -= int(seats.at(type))) {
+                std::string group;
+                for (int human = 0; human < std::min(left, int(seats.at(type))); ++human) group += letters;
+                rows.push_back(fmt::format("{}, {}, 3", holder, group));
+            }
+            return rows;
+        };
+    };
+    const auto rows = [](std::string row) { return [=](int count) { return std::vector<std::string>(size_t(count), row); }; };
+    using enum HumanParserAttributeType;
+    struct Kind {
+        std::function<std::vector<std::string>(int)> rows;
+        std::vector<std::string> inPlaceOf;
+    };
+    const std::vector<std::string> crowds = {"HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNNNNNNNNNNN, 3"};
+    const std::vector<std::string> hindranceRows = {"BST, Slime", "BST, Slow"};
+    std::vector<Kind> kinds;
+    for (const char* letters : {"N", "A", "F", "S1", "S2", "B1", "B2", "B3", "B4", "BS1", "BS2"})
+        kinds.push_back({humans("HG", Normal, letters), crowds});
+    const std::pair<const char*, HumanParserAttributeType> holders[] = {{"BAR1", Barricade},
+                                                                        {"BAR2", BarricadePolice},
+                                                                        {"BAR3", BarricadeArmy},
+                                                                        {"CAR1", HumanTruck},
+                                                                        {"CAR2", DestructibleTruck}};
+    for (const auto& [holder, type] : holders)
+        for (const char* letters : {"N", "S1", "B4"}) kinds.push_back({humans(holder, type, letters), crowds});
+    for (const char* obstacle : {"Barrier", "SawH", "SawV", "Cone", "Inout1", "Inout2", "Pod", "Spike3", "Spike6", "Spike9"})
+        kinds.push_back({rows(fmt::format("OBS, {}", obstacle)), hindranceRows});
+    for (const char* row : {"WALL", "WALL, Short", "WALL, Wide", "BST, Slow", "BST, Slime"})
+        kinds.push_back({rows(row), hindranceRows});
+    for (const char* gate : {"G, Range 5 1, S, A 20", "G, Speed 5 1, AS 20", "G, AddArm 0 0", "SG, Power 5 1, S, A 20"})
+        kinds.push_back({rows(gate), {"G, Power 5 1, S, A 20"}});
+
+    for (const Kind& kind : kinds)
+        for (bool roomier : {false, true}) {
+            const auto sheet = [&](int count) {
+                std::map<std::string, std::vector<std::string>> swaps;
+                for (const std::string& row : kind.inPlaceOf) swaps[row] = {};
+                swaps[kind.inPlaceOf.front()] = kind.rows(count);
+                if (roomier) swaps["MONEY"] = {"BST, Fast"};
+                return HeaviestSheet(swaps);
+            };
+            const auto isRead = [&](int count) {
+                try {
+                    ReadLevelSheet(sheet(count), "sheet", seats, content::HumanCatchEggs());
+                    return true;
+                } catch (const AssetError&) {
+                    return false;
+                }
+            };
+            int most = 0;
+            while (isRead(most + 1)) ++most;
+            SCOPED_TRACE(fmt::format("{} of {}{}", most, kind.rows(1).front(), roomier ? ", with fast pads" : ""));
+            ASSERT_GT(most, 0);
+            const std::optional<Drawn> swept = drawn(sheet(most));
+            expectWithinBounds(swept);
+        }
 }

@@ -218,6 +218,55 @@ constexpr SheetBound Tankers{"tankers", 4};
 /// Its deck is a whole second road.
 constexpr SheetBound DeckPortals{"portal to a deck", 1};
 
+/// What a sheet may draw, in hundreds of triangles as the road builds its things, each seen from near at hand: a crowd of plain
+/// humans draws more than a boss who gives as many eggs, and a car more than a barricade. The heaviest sheet that these allow,
+/// which holds its crowds on foot and its hindrances as slime pads, the kinds that cost the most in play, draws at most about
+/// 146,000 triangles in a frame, of the 150,000 that a frame may draw.
+struct DrawnBound {
+    std::string_view what;
+    size_t hundreds;
+};
+constexpr DrawnBound Drawn{"a sheet's things", 1380};
+/// Humans run and vehicles drive ahead of the alien once it comes near, so that all of them can be in sight at once wherever
+/// they stood.
+constexpr DrawnBound DrawnCrowds{"a sheet's humans, with what holds them,", 373};
+/// They stand close together where they hold the alien back, and goo flies from its limbs as it leaves each slime pad.
+constexpr DrawnBound DrawnHindrances{"a sheet's obstacles, walls and slowing pads", 130};
+
+/// What a thing draws, in hundreds of triangles, rounded up: a human of its kind and what holds it, or what stands there.
+size_t DrawnHundreds(const ParserBaseData& record) {
+    using enum HumanParserTypes;
+    if (const auto* group = dynamic_cast<const ParserHumanGroupData*>(&record)) {
+        static const std::map<HumanParserAttributeType, size_t> holders = {{HumanParserAttributeType::Barricade, 6},
+                                                                           {HumanParserAttributeType::BarricadePolice, 5},
+                                                                           {HumanParserAttributeType::BarricadeArmy, 10},
+                                                                           {HumanParserAttributeType::HumanTruck, 16},
+                                                                           {HumanParserAttributeType::DestructibleTruck, 27}};
+        const auto holder = holders.find(group->AttributeType);
+        size_t hundreds = holder == holders.end() ? 0 : holder->second;
+        // Bosses are bigger, and shooters carry a weapon and fire bullets with their flashes, which the road does not build.
+        for (HumanParserTypes type : group->HumanTypes) {
+            const bool isShooter = type == Shooter1 || type == Shooter2 || type == BossShooter1 || type == BossShooter2;
+            hundreds += isShooter ? 17 : type == Normal || type == Armored || type == Fat ? 12 : 14;
+        }
+        return hundreds;
+    }
+    if (const auto* obstacle = dynamic_cast<const ParserObstacleData*>(&record)) {
+        // In the order of the obstacles: the barrier, both saws, the cone, both pins, the capsule and the spikes.
+        constexpr size_t obstacles[] = {4, 4, 4, 3, 6, 11, 18, 3, 4, 5};
+        return obstacles[std::min(size_t(obstacle->Type), std::size(obstacles) - 1)];
+    }
+    if (const auto* wall = dynamic_cast<const ParserWallData*>(&record)) return wall->IsShort ? 9 : wall->IsWide ? 25 : 14;
+    if (const auto* booster = dynamic_cast<const ParserBoosterData*>(&record))
+        return booster->Type == BoosterType::Slime ? 17 : 1;
+    if (const auto* ufo = dynamic_cast<const ParserUfoData*>(&record))
+        return ufo->Type >= UfoType::BonusR ? 299 : ufo->Type == UfoType::Invalid ? 0 : 53;
+    if (dynamic_cast<const ParserArmGateData*>(&record)) return 7;
+    if (dynamic_cast<const ParserGateData*>(&record)) return 4;
+    if (dynamic_cast<const ParserMoneyData*>(&record)) return 5;
+    return 0;
+}
+
 /// What a stretch of road may hold, wherever it begins: half as much again as a shipped sheet holds in a block, twice its gates,
 /// and half as much again in ten blocks. Eight things in a block already cost the frame more than its time when drawn.
 struct StretchBound {
@@ -273,6 +322,14 @@ public:
         } else if (const auto* booster = dynamic_cast<const ParserBoosterData*>(&record)) {
             if (booster->Type != BoosterType::Fast) Count(Hindrances, 1, LeadingCells);
         }
+        // Last, so that a thing beyond the bound of its kind is refused as such.
+        const bool isGroup = dynamic_cast<const ParserHumanGroupData*>(&record) != nullptr;
+        const auto* pad = dynamic_cast<const ParserBoosterData*>(&record);
+        if (isGroup) Count(DrawnCrowds, DrawnHundreds(record), LeadingCells + 1);
+        if (dynamic_cast<const ParserObstacleData*>(&record) || dynamic_cast<const ParserWallData*>(&record) ||
+            (pad && pad->Type != BoosterType::Fast))
+            Count(DrawnHindrances, DrawnHundreds(record), LeadingCells);
+        Count(Drawn, DrawnHundreds(record), LeadingCells + (isGroup ? 1 : 0));
     }
 
 private:
@@ -280,6 +337,13 @@ private:
         size_t& count = counts[bound.what];
         count += amount;
         if (count > bound.most) throw CellError(cell, fmt::format("a sheet holds at most {} {}", bound.most, bound.what));
+    }
+
+    void Count(const DrawnBound& bound, size_t hundreds, size_t cell) {
+        size_t& count = counts[bound.what];
+        count += hundreds;
+        if (count > bound.hundreds)
+            throw CellError(cell, fmt::format("{} draw at most {} triangles together", bound.what, bound.hundreds * 100));
     }
 
     /// Refuses the distance that puts too many in a stretch: of the stretches that hold it, the fullest begins at a thing.
