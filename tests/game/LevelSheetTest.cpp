@@ -297,7 +297,7 @@ namespace {
 
 using LevelSheetDrawingTest = GameTest;
 
-/// The heaviest sheet that the reader takes, which the benchmark plays: its crowds on foot and its hindrances as slime pads,
+/// The heaviest sheet that the reader takes, which the benchmark plays: its crowds in cars and its hindrances as slime pads,
 /// which cost the most in play, and money piles as far as the reader allows. It is packed as densely as the reader allows: 6
 /// things at one distance in 4 blocks of every 10, 4 of them gates while there are gates. `swaps` lists rows to put in place of
 /// all the rows of a kind.
@@ -313,8 +313,8 @@ std::string HeaviestSheet(const std::map<std::string, std::vector<std::string>>&
     add(gates, 16, "G, Power 5 1, S, A 20");
     add(others, 2, "UFO, TankerL");
     add(others, 2, "UFO, TankerR");
-    add(others, 1, "HG, NNNNNNNNNNNNNNNNNN, 3");
-    add(others, 1, "HG, NNNNNNNNNNNNN, 3");
+    add(others, 3, "CAR2, NNNNNN, 3");
+    add(others, 1, "CAR2, NNNN, 3");
     add(others, 7, "BST, Slime");
     add(others, 11, "BST, Slow");
     add(others, 6, "AG");
@@ -387,7 +387,7 @@ TEST_F(LevelSheetDrawingTest, EachKindAtItsBoundDrawsWithinWhatASheetMayDraw) {
     ASSERT_TRUE(road && deck);
     const auto expectWithinBounds = [&](const std::optional<Drawn>& sheet) {
         ASSERT_TRUE(sheet);
-        EXPECT_LE(sheet->all - road->all, 138000u);
+        EXPECT_LE(sheet->all - road->all, 137000u);
         EXPECT_LE(sheet->crowds - deck->crowds, 37300u);
         EXPECT_LE(sheet->hindrances - deck->hindrances, 13000u);
     };
@@ -395,9 +395,8 @@ TEST_F(LevelSheetDrawingTest, EachKindAtItsBoundDrawsWithinWhatASheetMayDraw) {
     const std::optional<Drawn> heaviestDrawn = drawn(HeaviestSheet());
     expectWithinBounds(heaviestDrawn);
     const std::tuple<std::string, std::string, std::string> oneMore[] = {
-        {", BST, Slow", ", MONEY", "a sheet's things draw at most 138000 triangles together"},
-        {"HG, NNNNNNNNNNNNN,", "HG, NNNNNNNNNNNNNN,",
-         "a sheet's humans, with what holds them, draw at most 37300 triangles together"},
+        {", BST, Slow", ", MONEY", "a sheet's things draw at most 137000 triangles together"},
+        {"CAR2, NNNN,", "CAR2, NNNNN,", "a sheet's humans, with what holds them, draw at most 37300 triangles together"},
         {", BST, Slow", ", OBS, Pod", "a sheet's obstacles, walls and slowing pads draw at most 13000 triangles together"}};
     for (const auto& [row, heavier, fault] : oneMore) {
         std::string sheet = HeaviestSheet();
@@ -429,7 +428,7 @@ TEST_F(LevelSheetDrawingTest, EachKindAtItsBoundDrawsWithinWhatASheetMayDraw) {
         std::function<std::vector<std::string>(int)> rows;
         std::vector<std::string> inPlaceOf;
     };
-    const std::vector<std::string> crowds = {"HG, NNNNNNNNNNNNNNNNNN, 3", "HG, NNNNNNNNNNNNN, 3"};
+    const std::vector<std::string> crowds = {"CAR2, NNNNNN, 3", "CAR2, NNNN, 3"};
     const std::vector<std::string> hindranceRows = {"BST, Slime", "BST, Slow"};
     std::vector<Kind> kinds;
     for (const char* letters : {"N", "A", "F", "S1", "S2", "B1", "B2", "B3", "B4", "BS1", "BS2"})

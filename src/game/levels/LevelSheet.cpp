@@ -220,13 +220,13 @@ constexpr SheetBound DeckPortals{"portal to a deck", 1};
 
 /// What a sheet may draw, in hundreds of triangles as the road builds its things, each seen from near at hand: a crowd of plain
 /// humans draws more than a boss who gives as many eggs, and a car more than a barricade. The heaviest sheet that these allow,
-/// which holds its crowds on foot and its hindrances as slime pads, the kinds that cost the most in play, draws at most about
+/// which holds its crowds in cars and its hindrances as slime pads, the kinds that cost the most in play, draws at most about
 /// 146,000 triangles in a frame, of the 150,000 that a frame may draw.
 struct DrawnBound {
     std::string_view what;
     size_t hundreds;
 };
-constexpr DrawnBound Drawn{"a sheet's things", 1380};
+constexpr DrawnBound Drawn{"a sheet's things", 1370};
 /// Humans run and vehicles drive ahead of the alien once it comes near, so that all of them can be in sight at once wherever
 /// they stood.
 constexpr DrawnBound DrawnCrowds{"a sheet's humans, with what holds them,", 373};
